@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
+struct sqlite3;
+class QSqlQuery;
+
+// One database file. Opening replaces any earlier file; a file that is missing or is
+// not a database leaves the connection closed, silently: callers ask isOpen().
+//
+// Every file is opened so that a saved row survives a crash or a power cut (WAL,
+// full synchronisation), a second program on the same file waits instead of failing
+// (busy timeout), and a file from somebody else cannot run code (defensive mode,
+// untrusted schema, no extensions).
+//
+// Queries may read tables of other database files through references of the form
+// "[DB\95.mdb].QPL" (an optional ";pwd=..." inside the brackets is ignored): the
+// referenced file, relative to the program folder, is attached on first use and the
+// reference becomes a schema-qualified name.
+class DbConnection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DbConnection(const QString &name, QObject *owner = nullptr);
+    ~DbConnection() override;
+
+    // Closes, then opens fileName. Returns isOpen(). Never shows or throws anything.
+    bool open(const QString &fileName);
+    void close();
+    bool isOpen() const { return m_open; }
+    QString fileName() const { return m_fileName; }
+
+    QSqlDatabase database() const;
+    sqlite3 *handle() const;
+
+    // Runs one statement; throws DbError when the engine refuses it (or when closed).
+    void exec(const QString &sql, const QVariantList &binds = {});
+    // Runs a query and returns it positioned before its first row; throws DbError.
+    QSqlQuery select(const QString &sql, const QVariantList &binds = {});
+    // The first column of the first row, or an invalid QVariant when there is none.
+    QVariant scalar(const QString &sql, const QVariantList &binds = {});
+
+    // Attaches the files named by cross-database references in sql and returns the
+    // text with each reference replaced by its schema name. A referenced file that
+    // does not exist is not attached, so the statement then fails on its own.
+    QString resolveCrossDatabase(const QString &sql);
+
+    // Runs a bulk pass in one transaction. What was done is committed whether the
+    // pass ends normally or by an exception (which is then passed on); a crash in the
+    // middle leaves the file as it was before the pass.
+    void bulk(const std::function<void()> &pass);
+    bool inTransaction() const { return m_transactionDepth > 0; }
+
+    // A consistent copy of the open file (even while it is being written).
+    bool copyTo(const QString &target, QString *error = nullptr);
+
+signals:
+    void opened();
+    void aboutToClose();
+
+private:
+    void applySettings();
+    bool attach(const QString &schema, const QString &file);
+
+    QString m_connectionName;
+    QString m_fileName;
+    bool m_open = false;
+    int m_transactionDepth = 0;
+    QHash<QString, QString> m_attached; // schema -> file
+};

@@ -1,0 +1,118 @@
+#include "util/ufile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+QString &progDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+
+// The store key is "\Software\" + the executable's full path, so every installed copy
+// keeps its own list. QSettings turns the separators into nested groups.
+QString recentFilesGroup()
+{
+    return QStringLiteral("\\Software\\") + QCoreApplication::applicationFilePath();
+}
+
+QString entryName(int k)
+{
+    return QStringLiteral("OpenFileName%1").arg(k);
+}
+
+QString withTrailingSlash(QString dir)
+{
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+} // namespace
+
+QString ufile::ProgDir()
+{
+    if (!progDirOverride().isEmpty())
+        return progDirOverride();
+    return withTrailingSlash(QCoreApplication::applicationDirPath());
+}
+
+void ufile::setProgDir(const QString &dir)
+{
+    progDirOverride() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));
+}
+
+QString ufile::progPath(const QString &relative)
+{
+    QString rel = relative;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return resolveCaseInsensitive(ProgDir() + rel);
+}
+
+QString ufile::resolveCaseInsensitive(const QString &path)
+{
+    QString clean = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (QFileInfo::exists(clean))
+        return clean;
+    const bool absolute = clean.startsWith(QLatin1Char('/'));
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        QString candidate = current.isEmpty() ? part : QDir(current).filePath(part);
+        if (!QFileInfo::exists(candidate)) {
+            const QStringList entries = QDir(current.isEmpty() ? QStringLiteral(".") : current)
+                                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            bool found = false;
+            for (const QString &entry : entries) {
+                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                    candidate = current.isEmpty() ? entry : QDir(current).filePath(entry);
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                return clean;
+        }
+        current = candidate;
+    }
+    return current;
+}
+
+void ufile::AppendFileOpenNameToReg(const QString &fn)
+{
+    QSettings store;
+    store.beginGroup(recentFilesGroup());
+    QStringList entries;
+    for (int k = 0; k < RecentFileCount; ++k)
+        entries << store.value(entryName(k)).toString();
+
+    const int existing = entries.indexOf(fn); // exact, case-sensitive
+    if (existing >= 0)
+        entries.removeAt(existing);
+    else
+        entries.removeLast();
+    entries.prepend(fn);
+    while (entries.size() < RecentFileCount)
+        entries << QString();
+
+    for (int k = 0; k < RecentFileCount; ++k)
+        store.setValue(entryName(k), entries[k]);
+    store.endGroup();
+}
+
+void ufile::GetFileOpenNameFromReg(QStringList &list)
+{
+    QSettings store;
+    store.beginGroup(recentFilesGroup());
+    for (int k = 0; k < RecentFileCount; ++k) {
+        const QString name = store.value(entryName(k)).toString();
+        if (!name.isEmpty())
+            list << name;
+    }
+    store.endGroup();
+}

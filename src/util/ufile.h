@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program folder and the per-user list of the project files opened last.
+class ufile
+{
+public:
+    ufile() = delete;
+
+    // The folder of the executable, ending with '/'. Every shipped or kept file
+    // (DB/, help/, logo.jpg) is found under it.
+    static QString ProgDir();
+    // Points ProgDir elsewhere (a copied program folder); an empty text restores it.
+    static void setProgDir(const QString &dir);
+
+    // The path of a file under the program folder, given with either separator; each
+    // folder and file name is matched without regard to letter case, so "db\tadil.mdb"
+    // finds DB/tadil.mdb. A name that matches nothing is returned as written.
+    static QString progPath(const QString &relative);
+    // The same matching for any path: each component that does not exist as written
+    // is looked up among its folder's entries without regard to case.
+    static QString resolveCaseInsensitive(const QString &path);
+
+    // Records fn as the most recently opened file (entry 0), without duplicates.
+    static void AppendFileOpenNameToReg(const QString &fn);
+    // Appends to list the stored names, most recent first, skipping empty entries.
+    static void GetFileOpenNameFromReg(QStringList &list);
+
+    static constexpr int RecentFileCount = 5;
+};
