@@ -188,6 +188,19 @@ QString DbConnection::resolveCrossDatabase(const QString &sql)
     return out;
 }
 
+QString DbConnection::pointToYear(const QString &sql, const QString &year)
+{
+    static const QRegularExpression re(QStringLiteral(R"(\[\s*DB[\\/](\d\d)\.mdb)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    auto it = re.globalMatch(sql);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out.replace(m.capturedStart(1), m.capturedLength(1), year.rightJustified(2, QLatin1Char('0')).left(2));
+    }
+    return out;
+}
+
 bool DbConnection::attach(const QString &schema, const QString &file)
 {
     const QFileInfo info(file);

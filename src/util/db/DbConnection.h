@@ -49,6 +49,9 @@ public:
     // text with each reference replaced by its schema name. A referenced file that
     // does not exist is not attached, so the statement then fails on its own.
     QString resolveCrossDatabase(const QString &sql);
+    // The same text with every price-list year reference ("[DB\87.mdb...]") naming
+    // year instead; references to other files are left alone.
+    static QString pointToYear(const QString &sql, const QString &year);
 
     // Runs a bulk pass in one transaction. What was done is committed whether the
     // pass ends normally or by an exception (which is then passed on); a crash in the
