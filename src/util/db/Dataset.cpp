@@ -123,8 +123,10 @@ void Dataset::setConnection(DbConnection *connection)
 QString Dataset::selectText(QVariantList &binds) const
 {
     QString text;
-    if (!m_tableName.isEmpty())
+    if (!m_tableName.isEmpty() && !m_overView)
         text = QStringLiteral("SELECT _rowid_ AS %1, * FROM %2").arg(RowIdColumn, quoted(m_tableName));
+    else if (m_overView)
+        text = QStringLiteral("SELECT * FROM %1").arg(quoted(m_tableName));
     else
         text = QStringLiteral("SELECT * FROM (%1)").arg(m_sql);
 
@@ -199,6 +201,12 @@ void Dataset::readRows()
     if (!m_connection || !m_connection->isOpen())
         throw DbError(tr("The database of %1 is not open").arg(objectName()));
     sqlite3 *db = m_connection->handle();
+    if (!m_tableName.isEmpty()) {
+        // A saved view has no row ids: it is read like a query and cannot be edited.
+        const QVariant type = m_connection->scalar(
+            QStringLiteral("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"), {m_tableName});
+        m_overView = type.toString() == QLatin1String("view");
+    }
     QVariantList binds;
     const QByteArray text = m_connection->resolveCrossDatabase(selectText(binds)).toUtf8();
     sqlite3_stmt *st = nullptr;
@@ -210,7 +218,7 @@ void Dataset::readRows()
     for (int i = 0; i < binds.size(); ++i)
         bindValue(st, i + 1, binds[i]);
 
-    const bool table = !m_tableName.isEmpty();
+    const bool table = !m_tableName.isEmpty() && !m_overView;
     const int first = table ? 1 : 0;
     const int columns = sqlite3_column_count(st);
 
@@ -419,7 +427,13 @@ int Dataset::fieldIndex(const QString &name) const
         it = m_fieldByName.constFind(key.mid(dot + 1));
         if (it != m_fieldByName.constEnd())
             return *it;
+        return -1;
     }
+    // ...and "MasterItem" for a column a query named "ProjAnayse.MasterItem".
+    const QString suffix = QLatin1Char('.') + key;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name.endsWith(suffix, Qt::CaseInsensitive))
+            return i;
     return -1;
 }
 

@@ -122,7 +122,7 @@ public:
     PostResult post();
     void cancel();
     bool remove(); // deletes the current row; throws DbError when the engine refuses
-    bool isReadOnly() const { return m_tableName.isEmpty(); }
+    bool isReadOnly() const { return m_tableName.isEmpty() || m_overView; }
 
     void setBeforePost(BeforePost hook) { m_beforePost = std::move(hook); }
     void setPostError(PostError hook) { m_postError = std::move(hook); }
@@ -159,6 +159,8 @@ protected:
     QString m_tableName;
     // The text of a query dataset.
     QString m_sql;
+    // A table dataset whose table is a saved view.
+    bool m_overView = false;
 
 private:
     struct CalculatedField
