@@ -1,0 +1,377 @@
+#include "data/TMDM.h"
+
+#include "measurement/RowQuantity.h"
+#include "util/Prompter.h"
+#include "util/db/DbConnection.h"
+#include "util/db/DbError.h"
+#include "util/db/QueryDataset.h"
+#include "util/db/TableDataset.h"
+
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+QPointer<TMDM> firstModule;
+
+// As stored, every cross-database query names year 87; the project open points them at
+// the project's year.
+const QString StoredYearReference = QStringLiteral("[DB\\87.mdb;pwd=qoz274]");
+
+QString withPriceList(QString sql)
+{
+    return sql.replace(QStringLiteral("{PL}"), StoredYearReference);
+}
+
+const char *const MeasureColumns =
+    "noP,lengthP,widthP,heightP,WeightP,QuantityP,noN,lengthN,widthN,heightN,WeightN,QuantityN,"
+    "noK,lengthK,widthK,heightK,WeightK,QuantityK";
+
+double number(const Dataset &ds, int row, int field)
+{
+    return Dataset::toDouble(ds.valueAt(row, field));
+}
+
+// Field positions are looked up once per read of the set, not once per factor.
+double setValue(const Dataset &ds, int row, const QString &x)
+{
+    return RowQuantity::value(number(ds, row, ds.fieldIndex(QLatin1String("no") + x)),
+                              number(ds, row, ds.fieldIndex(QLatin1String("length") + x)),
+                              number(ds, row, ds.fieldIndex(QLatin1String("width") + x)),
+                              number(ds, row, ds.fieldIndex(QLatin1String("height") + x)),
+                              number(ds, row, ds.fieldIndex(QLatin1String("Weight") + x)),
+                              number(ds, row, ds.fieldIndex(QLatin1String("Quantity") + x)));
+}
+
+void addValueFields(Dataset *ds)
+{
+    for (const QString &x : {QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("K")})
+        ds->addCalculatedField(QLatin1String("Value") + x, FieldKind::Double,
+                               [x](const Dataset &d, int row) { return setValue(d, row, x); });
+}
+
+} // namespace
+
+TMDM::TMDM(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("MDM"));
+    if (!firstModule)
+        firstModule = this;
+    ADOConnectionProject = new DbConnection(QStringLiteral("ADOConnectionProject"), this);
+    ADOConnectionPriceList = new DbConnection(QStringLiteral("ADOConnectionPriceList"), this);
+    ADOConnectionStatic = new DbConnection(QStringLiteral("ADOConnectionStatic"), this);
+    createPriceListDatasets();
+    createProjectDatasets();
+    createStaticDatasets();
+}
+
+TMDM::~TMDM() = default;
+
+TMDM *TMDM::instance()
+{
+    return firstModule;
+}
+
+void TMDM::createProjectDatasets()
+{
+    DbConnection *c = ADOConnectionProject;
+    ATPlaces = new TableDataset(QStringLiteral("ATPlaces"), this, c, QStringLiteral("Places"));
+    ATPlaces->setCaption(QStringLiteral("PlaceName"), QStringLiteral("نام زير پروژه"));
+
+    ATRizMetre = new TableDataset(QStringLiteral("ATRizMetre"), this, c, QStringLiteral("RizMetre"));
+    ATRizMetre->setOrder(QStringLiteral("Row"));
+    addMeasurementFields();
+    ATRizMetre1 = new TableDataset(QStringLiteral("ATRizMetre1"), this, c, QStringLiteral("RizMetre"));
+
+    ATSoratvaziyat = new TableDataset(QStringLiteral("ATSoratvaziyat"), this, c, QStringLiteral("Soratvaziyat"));
+    ATSoratvaziyat->setDisplayFormat(QStringLiteral("StartDate"), QStringLiteral("00/00/00"));
+    ATSoratvaziyat->setDisplayFormat(QStringLiteral("EndDate"), QStringLiteral("00/00/00"));
+
+    ATProjParams = new TableDataset(QStringLiteral("ATProjParams"), this, c, QStringLiteral("Params"));
+    ATProjParams->setCaption(QStringLiteral("Name"), QStringLiteral("پارامتر"));
+    ATProjParams->setCaption(QStringLiteral("Caption"), QStringLiteral("عنوان"));
+    ATProjParams->setCaption(QStringLiteral("Value"), QStringLiteral("مقدار"));
+
+    ATFaharesProj = new TableDataset(QStringLiteral("ATFaharesProj"), this, c, QStringLiteral("ProjFahares"));
+    ATProjChapterCoefDefault = new TableDataset(QStringLiteral("ATProjChapterCoefDefault"), this, c,
+                                                QStringLiteral("ProjChapterCoefDefault"));
+    ATProjChapterCoefDefault->setMaster(ATFaharesProj, QStringLiteral("Code"), QStringLiteral("ProjFaharesId"));
+    ATProjChapterCoefDefault1 = new TableDataset(QStringLiteral("ATProjChapterCoefDefault1"), this, c,
+                                                 QStringLiteral("ProjChapterCoefDefault"));
+    ATProjChapterCoefDefault1->setOrder(QStringLiteral("ProjFaharesId"));
+
+    ATStarPL = new TableDataset(QStringLiteral("ATStarPL"), this, c, QStringLiteral("StarPriceList"));
+    ATStarPL_Phi = new TableDataset(QStringLiteral("ATStarPL_Phi"), this, c, QStringLiteral("StarPriceList_Phi"));
+    for (TableDataset *star : {ATStarPL, ATStarPL_Phi})
+        star->addLookupField(QStringLiteral("FaharesName"), FieldKind::Text, QStringLiteral("FaharesId"), ATFahares,
+                             QStringLiteral("Code"), QStringLiteral("Name"));
+
+    ATProjAnayse = new TableDataset(QStringLiteral("ATProjAnayse"), this, c, QStringLiteral("ProjAnayse"));
+    ATProjAnayse->addCalculatedField(QStringLiteral("Star"), FieldKind::Text, [](const Dataset &ds, int row) {
+        return QVariant(Dataset::toBool(ds.valueAt(row, QStringLiteral("IsStar"))) ? QStringLiteral("*") : QString());
+    });
+    ATProjAnalyseDet = new TableDataset(QStringLiteral("ATProjAnalyseDet"), this, c, QStringLiteral("ProjAnalyseDet"));
+    ATProjAnalyseDet->setMaster(ATProjAnayse, QStringLiteral("MasterItem"), QStringLiteral("MasterItem"));
+    ATQResDetOfProjAnl->setMaster(ATProjAnayse, QStringLiteral("MasterItem"), QStringLiteral("Item"));
+    ATProjRes = new TableDataset(QStringLiteral("ATProjRes"), this, c, QStringLiteral("ProjRes"));
+    ATAnalChapters = new TableDataset(QStringLiteral("ATAnalChapters"), this, c, QStringLiteral("AnalChapters"));
+    ATAnalChapters->setMaster(ATFaharesProj, QStringLiteral("Code"), QStringLiteral("FaharesId"));
+    ATProjHamlMats = new TableDataset(QStringLiteral("ATProjHamlMats"), this, c, QStringLiteral("HamlMats"));
+    ATProjHamlMatsDet = new TableDataset(QStringLiteral("ATProjHamlMatsDet"), this, c, QStringLiteral("HamlMatsDet"));
+    ATProjHamlMatsDet->setMaster(ATProjHamlMats, QStringLiteral("ID"), QStringLiteral("HamlMatId"));
+
+    for (TableDataset *t : {ATRizMetre, ATProjParams, ATStarPL, ATStarPL_Phi, ATProjAnayse})
+        t->setPostError([this](Dataset &ds, const QString &) { ATProjParamsPostError(ds); });
+
+    // The cross-database queries. Each keeps the reference to the price-list file in its
+    // text; the project open points it at the project's year.
+    AQRizMetre = new QueryDataset(QStringLiteral("AQRizMetre"), this, c, withPriceList(QStringLiteral(
+        "SELECT Rizmetre.ID AS \"Rizmetre.ID\", Rizmetre.\"Row\", Rizmetre.Item, Rizmetre.SoratvaziyatID, %1,"
+        " QPL.\"Desc\", QPL.phi, QPL.ChapterName, QPL.\"Fahares.ID\", QPL.\"Chapters.ID\", IsPayeKar, Zarib,"
+        " ZaribP, ZaribN, ZaribK, QPL.UnitName, QPL.MasterItem, QPL.Name AS \"Fahares.Name\","
+        " QPL.\"Chapters.ChapterNo\", QPL.Code, Notify, PlaceId, PlaceName, Places.ID AS \"places.id\""
+        " FROM Rizmetre INNER JOIN Places ON Rizmetre.PlaceId = Places.ID"
+        " INNER JOIN {PL}.QPL AS QPL ON Rizmetre.Item = QPL.MasterItem"
+        " ORDER BY QPL.\"Fahares.ID\", QPL.\"Chapters.ID\", QPL.MasterItem, Places.ID, Rizmetre.\"Row\"")
+        .arg(QString::fromLatin1(MeasureColumns))));
+    AQRizMetre->setDisplayFormat(QStringLiteral("phi"), QStringLiteral("#,##0"));
+    addValueFields(AQRizMetre);
+    for (const QString &x : {QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("K")})
+        AQRizMetre->addCalculatedField(QLatin1String("Mablagh") + x, FieldKind::Integer, [x](const Dataset &ds, int row) {
+            return QVariant::fromValue<qlonglong>(RowQuantity::mablagh(
+                Money::fromVariant(ds.valueAt(row, QStringLiteral("phi"))), setValue(ds, row, x),
+                Dataset::toDouble(ds.valueAt(row, QLatin1String("Zarib") + x))));
+        });
+
+    AQProjRes = new QueryDataset(QStringLiteral("AQProjRes"), this, c, withPriceList(QStringLiteral(
+        "SELECT ProjRes.phiP, ProjRes.UnitName, ProjRes.ResDesc, ProjRes.PRCode, ProjRes.Category,"
+        " ResCategory.name, ProjRes.ID AS \"ProjRes.Id\""
+        " FROM ProjRes INNER JOIN {PL}.ResCategory AS ResCategory ON ProjRes.Category = ResCategory.id")));
+
+    AQProjAnalyse = new QueryDataset(QStringLiteral("AQProjAnalyse"), this, c, withPriceList(QStringLiteral(
+        "SELECT ProjAnayse.MasterItem AS \"ProjAnayse.MasterItem\", ProjAnayse.ID AS \"ProjAnayse.Id\","
+        " ProjAnayse.phiP, ProjAnayse.Qty, QPL.\"Desc\", QPL.phi, QPL.ChapterName AS \"Chapters.chaptername\","
+        " QPL.\"Fahares.ID\", QPL.\"Chapters.ID\", ProjAnayse.Mablagh, QPL.UnitName, QPL.Name AS \"Fahares.Name\","
+        " QPL.\"Chapters.ChapterNo\", QPL.Code AS \"qpl.Code\", ProjAnayse.IsStar, ProjAnayse.IsIn65,"
+        " ProjFahares.ZaribPeyman, ProjFahares.ZaribBalaSari AS ZaribBalasari, ProjFahares.ZaribMantaghe,"
+        " ProjFahares.ZaribSayer, ProjFahares.ZaribTajhizKargah AS ZaribTajhizkargah"
+        " FROM ProjAnayse INNER JOIN {PL}.QPL AS QPL ON ProjAnayse.MasterItem = QPL.MasterItem"
+        " INNER JOIN ProjFahares ON ProjFahares.Code = QPL.Code"
+        " ORDER BY QPL.\"Fahares.ID\", QPL.\"Chapters.ChapterNo\", ProjAnayse.MasterItem")));
+
+    AQProjAnalyseDet = new QueryDataset(QStringLiteral("AQProjAnalyseDet"), this, c, withPriceList(QStringLiteral(
+        "SELECT ProjRes.phiP, ProjAnalyseDet.QtyP, ProjAnalyseDet.CoefP, ProjRes.ResDesc, ProjAnalyseDet.ResCode,"
+        " ProjRes.Category, ResCategory.name AS \"ResCategory.name\", ProjRes.ID AS \"ProjRes.Id\","
+        " ProjAnalyseDet.ID AS \"ProjAnalyseDet.id\", ProjAnalyseDet.MasterItem AS \"ProjAnalyseDet.masteritem\","
+        " QPL.\"Chapters.ChapterNo\", QPL.ChapterName, QPL.Code, QPL.Name AS \"qpl.name\", QPL.\"Desc\","
+        " QPL.UnitName AS \"qpl.unitname\""
+        " FROM {PL}.QPL AS QPL INNER JOIN ProjAnalyseDet ON QPL.MasterItem = ProjAnalyseDet.MasterItem"
+        " INNER JOIN ProjRes ON ProjAnalyseDet.ResCode = ProjRes.PRCode"
+        " INNER JOIN {PL}.ResCategory AS ResCategory ON ProjRes.Category = ResCategory.id"
+        " ORDER BY QPL.Code, QPL.\"Chapters.ChapterNo\", ProjAnalyseDet.MasterItem, ProjRes.Category")));
+
+    AQProjHaml = new QueryDataset(QStringLiteral("AQProjHaml"), this, c, withPriceList(QStringLiteral(
+        "SELECT noP, lengthP, widthP, heightP, WeightP, QuantityP, ZaribP, SoratvaziyatID, PlaceId,"
+        " Rizmetre.Item AS \"Rizmetre.Item\", QHaml.C1, QHaml.C2, QHaml.C3, QHaml.C4, QHaml.L1, QHaml.Unit,"
+        " QHaml.Name, QHaml.MaterialCode, QHaml.CatId"
+        " FROM Rizmetre INNER JOIN {PL}.QHaml AS QHaml ON Rizmetre.Item = QHaml.Item"
+        " ORDER BY QHaml.MaterialCode")));
+
+    AQProjHamlGenerate = new QueryDataset(QStringLiteral("AQProjHamlGenerate"), this, c, withPriceList(QStringLiteral(
+        "SELECT HamlFormul.ITEM AS \"Hamlformul.item\", HamlFormul.UNITCOEF, HamlFormul.DisMin, HamlFormul.DisMax,"
+        " HamlMatsDet.Val AS \"HamlMatsDet.Val\", HamlMats.Name, HamlMatsDet.Dist"
+        " FROM HamlMats INNER JOIN HamlMatsDet ON HamlMatsDet.HamlMatId = HamlMats.ID"
+        " INNER JOIN {PL}.HamlFormul AS HamlFormul ON HamlFormul.CatId = HamlMats.CatId")));
+}
+
+void TMDM::addMeasurementFields()
+{
+    ATRizMetre->setCaption(QStringLiteral("Item"), QStringLiteral("آيتم"));
+    ATRizMetre->setCaption(QStringLiteral("Row"), QStringLiteral("رديف"));
+    ATRizMetre->setCaption(QStringLiteral("Note"), QStringLiteral("توضيحات"));
+    for (const char *f : {"Zarib", "ZaribP", "ZaribN", "ZaribK"})
+        ATRizMetre->setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.0000"));
+
+    ATRizMetre->addLookupField(QStringLiteral("ItemDesc"), FieldKind::Memo, QStringLiteral("Item"), ATQPL,
+                               QStringLiteral("MasterItem"), QStringLiteral("Desc"));
+    ATRizMetre->addLookupField(QStringLiteral("Unit"), FieldKind::Text, QStringLiteral("Item"), ATQPL,
+                               QStringLiteral("MasterItem"), QStringLiteral("UnitName"));
+    ATRizMetre->addLookupField(QStringLiteral("phi"), FieldKind::Money, QStringLiteral("Item"), ATQPL,
+                               QStringLiteral("MasterItem"), QStringLiteral("phi"));
+    ATRizMetre->setDisplayFormat(QStringLiteral("phi"), QStringLiteral("#,###"));
+    addValueFields(ATRizMetre);
+    const QList<QPair<QString, QString>> prices{{QStringLiteral("BahaP"), QStringLiteral("P")},
+                                                {QStringLiteral("BahaN"), QStringLiteral("N")},
+                                                {QStringLiteral("Bahak"), QStringLiteral("K")}};
+    for (const auto &[name, x] : prices) {
+        const QString set = x;
+        ATRizMetre->addCalculatedField(name, FieldKind::Money, [set](const Dataset &ds, int row) {
+            return RowQuantity::baha(setValue(ds, row, set), Money::fromVariant(ds.valueAt(row, QStringLiteral("phi"))),
+                                     Dataset::toDouble(ds.valueAt(row, QLatin1String("Zarib") + set)))
+                .toVariant();
+        });
+        ATRizMetre->setDisplayFormat(name, QStringLiteral("#,###"));
+    }
+    ATRizMetre->addCalculatedField(QStringLiteral("Star"), FieldKind::Text, [](const Dataset &ds, int row) {
+        return QVariant(Dataset::toBool(ds.valueAt(row, QStringLiteral("IsStar"))) ? QStringLiteral("*") : QString());
+    });
+    ATRizMetre->setCaption(QStringLiteral("Star"), QStringLiteral("*"));
+    ATRizMetre->setBeforePost([this](Dataset &ds) { return ATRizMetreBeforePost(ds); });
+}
+
+void TMDM::createPriceListDatasets()
+{
+    DbConnection *c = ADOConnectionPriceList;
+    ATFahares = new TableDataset(QStringLiteral("ATFahares"), this, c, QStringLiteral("Fahares"));
+    ATChapters = new TableDataset(QStringLiteral("ATChapters"), this, c, QStringLiteral("Chapters"));
+    ATChapters->setOrder(QStringLiteral("ChapterNo"));
+    ATQPL = new TableDataset(QStringLiteral("ATQPL"), this, c, QStringLiteral("QPL"));
+    ATQPL->setOrder(QStringLiteral("MasterItem"));
+    ATPL = new TableDataset(QStringLiteral("ATPL"), this, c, QStringLiteral("PriceList"));
+    ATQRes = new TableDataset(QStringLiteral("ATQRes"), this, c, QStringLiteral("QResPL"));
+    ATQRes->setMaster(ATQPL, QStringLiteral("MasterItem"), QStringLiteral("Item"));
+    ATQResDetOfProjAnl = new TableDataset(QStringLiteral("ATQResDetOfProjAnl"), this, c, QStringLiteral("QResPL"));
+    ATQResDetOfProjAnl->setOrder(QStringLiteral("Item;Category"));
+    ATQJustRes = new TableDataset(QStringLiteral("ATQJustRes"), this, c, QStringLiteral("QJustRes"));
+    ATQHaml = new TableDataset(QStringLiteral("ATQHaml"), this, c, QStringLiteral("QHaml"));
+    ATQHaml->setMaster(ATQPL, QStringLiteral("MasterItem"), QStringLiteral("Item"));
+    ATRELS = new TableDataset(QStringLiteral("ATRELS"), this, c, QStringLiteral("RELS"));
+    AQ = new QueryDataset(QStringLiteral("AQ"), this, c, QStringLiteral(
+        "SELECT RELS.*, PriceList.ID AS \"PriceList.ID\", PriceList.MasterItem, PriceList.FaharesId,"
+        " PriceList.ChapterNo, PriceList.\"Desc\", PriceList.Summery, PriceList.UnitName, PriceList.phi,"
+        " PriceList.IsStarNewItem, PriceList.IsStarPriceItem"
+        " FROM RELS INNER JOIN PriceList ON RELS.masterItemDet = PriceList.MasterItem"));
+}
+
+void TMDM::createStaticDatasets()
+{
+    DbConnection *c = ADOConnectionStatic;
+    ATProject = new TableDataset(QStringLiteral("ATProject"), this, c, QStringLiteral("Project"));
+    ATJob = new TableDataset(QStringLiteral("ATJob"), this, c, QStringLiteral("Job"));
+    ATJob->setMaster(ATProject, QStringLiteral("ID"), QStringLiteral("ProjectId"));
+    ATJobItem = new TableDataset(QStringLiteral("ATJobItem"), this, c, QStringLiteral("JobItems"));
+    ATJobItem->setMaster(ATJob, QStringLiteral("ID"), QStringLiteral("JobId"));
+}
+
+QList<QueryDataset *> TMDM::crossDatabaseQueries() const
+{
+    return {AQRizMetre, AQProjRes, AQProjAnalyse, AQProjAnalyseDet, AQProjHaml, AQProjHamlGenerate};
+}
+
+QString TMDM::queryYear() const
+{
+    const QString text = AQRizMetre->sql();
+    const int at = text.indexOf(QStringLiteral("[DB\\"));
+    return at >= 0 ? text.mid(at + 4, 2) : QString();
+}
+
+void TMDM::pointQueriesToYear(const QString &year)
+{
+    // Only the file references change: a plain replacement of the two digits anywhere in
+    // the text would also change numbers that merely look like the year.
+    for (QueryDataset *q : crossDatabaseQueries())
+        q->setSql(DbConnection::pointToYear(q->sql(), year));
+}
+
+void TMDM::GetProjParam(const QString &param, const QString &caption, QString &value)
+{
+    if (!ATProjParams->isActive())
+        ATProjParams->tryOpen();
+    const int row = ATProjParams->find({QStringLiteral("Name")}, {param});
+    if (row >= 0) {
+        const QVariant stored = ATProjParams->valueAt(row, QStringLiteral("Value"));
+        if (!stored.isNull() && stored.isValid()) {
+            value = stored.toString();
+            return;
+        }
+    }
+    if (ATProjParams->isActive()) {
+        try {
+            ATProjParams->append();
+            ATProjParams->setValue(QStringLiteral("Name"), param);
+            ATProjParams->setValue(QStringLiteral("Caption"), caption);
+            ATProjParams->setValue(QStringLiteral("Value"), QString());
+        } catch (const DbError &) {
+            // A pending row that will not take the values is no reason to stay silent.
+        }
+    }
+    Prompter::instance().message(QStringLiteral("پارامتر  ") + caption + QStringLiteral(" را از تنظيمات مقدار دهي کنيد "));
+}
+
+void TMDM::ATProjParamsPostError(Dataset &dataset)
+{
+    const int at = dataset.currentIndex();
+    dataset.disableControls();
+    dataset.cancel();
+    dataset.close();
+    dataset.tryOpen();
+    dataset.enableControls();
+    if (!dataset.moveTo(at))
+        dataset.last();
+    Prompter::instance().message(QStringLiteral("مقدار را مجدداً وارد کنيد"));
+}
+
+int TMDM::ItemToFasl(qint64 item)
+{
+    const qint64 r = static_cast<qint64>(std::nearbyint(static_cast<double>(item) / 10000.0));
+    return static_cast<int>(r % 100);
+}
+
+int TMDM::ItemToReshte(qint64 item)
+{
+    const qint64 r = static_cast<qint64>(std::nearbyint(static_cast<double>(item) / 10000.0));
+    return static_cast<int>(r / 100);
+}
+
+double TMDM::chapterDefaultCoef(qint64 item, bool &found)
+{
+    // The discipline is the first two digits of the code and the chapter the next two.
+    found = false;
+    const QString digits = QString::number(item);
+    if (digits.size() < 4)
+        return 0.0;
+    bool okDiscipline = false, okChapter = false;
+    const int discipline = digits.left(2).toInt(&okDiscipline);
+    const int chapter = digits.mid(2, 2).toInt(&okChapter);
+    if (!okDiscipline || !okChapter)
+        return 0.0;
+    found = true;
+    Dataset *coefs = ATProjChapterCoefDefault1;
+    coefs->setFiltered(false);
+    coefs->setFilter(QStringLiteral("ProjFaharesId='%1' and ChapterNo='%2'").arg(discipline).arg(chapter));
+    coefs->setFiltered(true);
+    coefs->first();
+    const double coef = coefs->isEmpty() ? 0.0 : coefs->asDouble(QStringLiteral("Coef"));
+    coefs->setFiltered(false);
+    return coef;
+}
+
+bool TMDM::ATRizMetreBeforePost(Dataset &rows)
+{
+    const qint64 item = rows.asInt(QStringLiteral("Item"));
+    for (const QString &x : {QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("K")}) {
+        const QString field = QLatin1String("Zarib") + x;
+        if (rows.asDouble(field) != 0.0)
+            continue;
+        try {
+            bool found = false;
+            const double coef = chapterDefaultCoef(item, found);
+            if (found)
+                rows.setValue(field, coef);
+        } catch (const DbError &) {
+            // The coefficient keeps its value; the price-list check below decides the save.
+        }
+    }
+
+    ATQPL->setFiltered(false);
+    const int at = ATQPL->isActive() ? ATQPL->find({QStringLiteral("MasterItem")}, {item}) : -1;
+    if (at < 0) {
+        Prompter::instance().message(QStringLiteral("آیتم در فهارس موجود نیست"));
+        return false;
+    }
+    ATQPL->moveTo(at);
+    const bool star = Dataset::toBool(ATQPL->valueAt(at, QStringLiteral("IsStarNewItem")))
+                      || Dataset::toBool(ATQPL->valueAt(at, QStringLiteral("IsStarPriceItem")));
+    rows.setValue(QStringLiteral("IsStar"), star);
+    return true;
+}
