@@ -311,6 +311,60 @@ void TMDM::ATProjParamsPostError(Dataset &dataset)
     Prompter::instance().message(QStringLiteral("مقدار را مجدداً وارد کنيد"));
 }
 
+void TMDM::RemoveStarNewItems()
+{
+    ADOConnectionPriceList->exec(QStringLiteral("DELETE FROM PriceList WHERE IsStarNewItem <> 0"));
+}
+
+void TMDM::RemoveStarNewPrice()
+{
+    ADOConnectionPriceList->exec(
+        QStringLiteral("UPDATE PriceList SET phi = 0 WHERE IsStarPriceItem <> 0 AND ifnull(phi, 0) <> 0"));
+}
+
+void TMDM::AppendStarNewItems()
+{
+    if (!ATStarPL->isActive())
+        return;
+    const QString insert = QStringLiteral(
+        "INSERT INTO PriceList (FaharesId, ChapterNo, \"Desc\", MasterItem, UnitName, phi, IsStarNewItem)"
+        " VALUES (?, ?, ?, ?, ?, ?, 1)");
+    ADOConnectionPriceList->bulk([&] {
+        for (int row = 0; row < ATStarPL->recordCount(); ++row) {
+            const auto v = [&](const char *field) { return ATStarPL->valueAt(row, QString::fromLatin1(field)); };
+            ADOConnectionPriceList->exec(insert, {v("FaharesId"), v("ChapterNo"), v("Desc"), v("MasterItem"),
+                                                  v("UnitName"),
+                                                  QVariant::fromValue<qlonglong>(Money::fromVariant(v("phi")).roundedRials())});
+        }
+    });
+}
+
+void TMDM::EditStarNewPrice()
+{
+    if (!ATStarPL_Phi->isActive())
+        return;
+    const QString update = QStringLiteral(
+        "UPDATE PriceList SET phi = ? WHERE ID = (SELECT ID FROM PriceList"
+        " WHERE IsStarPriceItem <> 0 AND MasterItem = ? ORDER BY ID LIMIT 1)");
+    ADOConnectionPriceList->bulk([&] {
+        for (int row = 0; row < ATStarPL_Phi->recordCount(); ++row) {
+            const Money phi = Money::fromVariant(ATStarPL_Phi->valueAt(row, QStringLiteral("phi")));
+            ADOConnectionPriceList->exec(update, {QVariant::fromValue<qlonglong>(phi.roundedRials()),
+                                                  ATStarPL_Phi->valueAt(row, QStringLiteral("MasterItem"))});
+        }
+    });
+}
+
+void TMDM::reopenItems()
+{
+    for (Dataset *ds : {static_cast<Dataset *>(ATQPL), static_cast<Dataset *>(ATPL)}) {
+        const bool filtered = ds->isFiltered();
+        ds->close();
+        ds->setFiltered(filtered);
+        ds->tryOpen();
+    }
+}
+
 int TMDM::ItemToFasl(qint64 item)
 {
     const qint64 r = static_cast<qint64>(std::nearbyint(static_cast<double>(item) / 10000.0));

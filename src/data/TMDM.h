@@ -86,6 +86,15 @@ public:
     // drop the change and ask for the value again.
     void ATProjParamsPostError(Dataset &dataset);
 
+    // Merging the open project's star items into the year's price list: the new items
+    // replace those of the project before, agreed prices replace the published zeros.
+    void RemoveStarNewItems();
+    void RemoveStarNewPrice();
+    void AppendStarNewItems();
+    void EditStarNewPrice();
+    // Re-reads the items view after the price list changed.
+    void reopenItems();
+
     static int ItemToFasl(qint64 item);
     static int ItemToReshte(qint64 item);
 
