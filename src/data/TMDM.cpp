@@ -6,6 +6,7 @@
 #include "util/db/DbError.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
+#include "util/uAdo.h"
 
 #include <QPointer>
 #include <cmath>
@@ -99,6 +100,9 @@ void TMDM::createProjectDatasets()
     ATProjChapterCoefDefault1 = new TableDataset(QStringLiteral("ATProjChapterCoefDefault1"), this, c,
                                                  QStringLiteral("ProjChapterCoefDefault"));
     ATProjChapterCoefDefault1->setOrder(QStringLiteral("ProjFaharesId"));
+    // Lookups of the measurement rows read the unbound view; let them see a saved change.
+    connect(ATProjChapterCoefDefault, &Dataset::posted, this,
+            [this] { uAdo::TADOTable_Reactivate(ATProjChapterCoefDefault1); });
 
     ATStarPL = new TableDataset(QStringLiteral("ATStarPL"), this, c, QStringLiteral("StarPriceList"));
     ATStarPL_Phi = new TableDataset(QStringLiteral("ATStarPL_Phi"), this, c, QStringLiteral("StarPriceList_Phi"));
