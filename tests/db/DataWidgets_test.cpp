@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -82,6 +83,25 @@ TEST_F(DataWidgetsTest, NavigatorCaptionsAndStates)
     EXPECT_TRUE(nav.button(DBNavigator::Post)->isEnabled());
     nav.button(DBNavigator::Cancel)->click();
     EXPECT_EQ(places->recordCount(), 3);
+}
+
+TEST_F(DataWidgetsTest, GridFollowsReadingTheRowsAgain)
+{
+    DBGrid grid;
+    grid.setDataset(places);
+    ASSERT_EQ(grid.verticalHeader()->count(), 3);
+    conn.exec("INSERT INTO Places (PlaceName) VALUES ('د')");
+    places->refresh();
+    EXPECT_EQ(grid.verticalHeader()->count(), 4);
+    places->setFilter("ID > 2");
+    places->setFiltered(true);
+    EXPECT_EQ(grid.verticalHeader()->count(), 2);
+    EXPECT_EQ(grid.model()->index(0, places->columnOfField("PlaceName")).data().toString(), "ج");
+    places->close();
+    EXPECT_EQ(grid.verticalHeader()->count(), 0);
+    places->open();
+    EXPECT_EQ(grid.verticalHeader()->count(), 2);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
 }
 
 } // namespace

@@ -277,15 +277,15 @@ void Dataset::open()
     if (m_master)
         m_masterValue = m_master->isActive() && m_master->currentIndex() >= 0
                             ? m_master->value(m_masterField) : QVariant();
-    beginChange();
+    beginReset();
     try {
         readRows();
     } catch (...) {
-        endChange();
+        endReset();
         throw;
     }
     m_state = State::Browse;
-    endChange();
+    endReset();
     emit stateChanged(m_state);
     emit opened();
     m_eof = m_bof = true;
@@ -307,13 +307,13 @@ void Dataset::close()
 {
     if (!isActive())
         return;
-    beginChange();
+    beginReset();
     m_rows.clear();
     m_rowIds.clear();
     m_buffer.clear();
     m_changed.clear();
     m_state = State::Inactive;
-    endChange();
+    endReset();
     invalidateIndexes();
     emit stateChanged(m_state);
     emit closed();
@@ -334,15 +334,15 @@ void Dataset::refresh()
     if (m_master)
         m_masterValue = m_master->isActive() && m_master->currentIndex() >= 0
                             ? m_master->value(m_masterField) : QVariant();
-    beginChange();
+    beginReset();
     try {
         readRows();
     } catch (...) {
-        endChange();
+        endReset();
         close();
         throw;
     }
-    endChange();
+    endReset();
     int index = -1;
     if (!m_rows.isEmpty()) {
         index = oldId ? m_rowIds.indexOf(oldId) : -1;
@@ -984,6 +984,21 @@ void Dataset::beginChange()
 }
 
 void Dataset::endChange() {}
+
+// Every row read again or dropped: bound views start over, or once when the hold ends.
+void Dataset::beginReset()
+{
+    if (m_disableCount > 0)
+        m_pendingReset = true;
+    else
+        beginResetModel();
+}
+
+void Dataset::endReset()
+{
+    if (m_disableCount == 0)
+        endResetModel();
+}
 
 // ---------------------------------------------------------------------------------
 // item model

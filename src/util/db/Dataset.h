@@ -177,6 +177,8 @@ private:
     void invalidateIndexes();
     void beginChange();
     void endChange();
+    void beginReset();
+    void endReset();
     QString translateExpression(const QString &expression) const;
     int storedFieldCount() const { return m_storedCount; }
     bool valuesMatch(const QVariant &a, const QVariant &b, LocateOptions options) const;
