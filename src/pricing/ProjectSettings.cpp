@@ -85,6 +85,28 @@ void ProjectSettings::overwriteChapterCoef()
     m_mdm.ATRizMetre->refresh();
 }
 
+void ProjectSettings::clearAnalysedItems()
+{
+    Dataset *items = m_mdm.ATProjAnayse;
+    if (!items->isActive())
+        return;
+    items->cancel();
+    // Held back, so the resource rows that follow the current item do not re-read at each step.
+    items->disableControls();
+    try {
+        m_mdm.ADOConnectionProject->bulk([&] {
+            while (!items->isEmpty()) {
+                items->first();
+                items->remove();
+            }
+        });
+    } catch (...) {
+        items->enableControls();
+        throw;
+    }
+    items->enableControls();
+}
+
 QString ProjectSettings::currentYear()
 {
     Dataset *params = m_mdm.ATProjParams;

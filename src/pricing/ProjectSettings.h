@@ -25,6 +25,10 @@ public:
     // rounded with halves to even, equals discipline × 100 + chapter.
     static QString overwriteStatement(double coef, qint64 discipline, qint64 chapter);
 
+    // Deletes every analysed item of the project, one row after another from the first, in
+    // one pass; their resource rows stay.
+    void clearAnalysedItems();
+
     // The year as it stood when the window was shown.
     void windowShown();
     // On a change of page: reopens the project when the year was changed meanwhile.

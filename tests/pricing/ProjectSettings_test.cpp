@@ -108,4 +108,20 @@ TEST_F(ProjectSettingsTest, ClosingNeedsADisciplineAndFollowsAYearChange)
     EXPECT_EQ(mdm.queryYear(), "96");
 }
 
+TEST_F(ProjectSettingsTest, ClearingTheAnalysedItemsLeavesTheirResources)
+{
+    mdm.ADOConnectionProject->exec("INSERT INTO ProjAnayse (MasterItem, phiP) VALUES (10010101, 5), (10010102, 6), (10010103, 7)");
+    mdm.ADOConnectionProject->exec("INSERT INTO ProjAnalyseDet (MasterItem, ResCode, QtyP) VALUES (10010101, 1, 2)");
+    mdm.ATProjAnayse->refresh();
+    ASSERT_EQ(mdm.ATProjAnayse->recordCount(), 3);
+    mdm.ATProjAnayse->last();
+    mdm.ATProjAnayse->setValue("phiP", 9); // a pending change goes with its row
+    settings.clearAnalysedItems();
+    EXPECT_TRUE(mdm.ATProjAnayse->isEmpty());
+    EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM ProjAnayse"), QStringList{"0"});
+    EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM ProjAnalyseDet"), QStringList{"1"});
+    settings.clearAnalysedItems(); // nothing left: nothing happens
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
 } // namespace
