@@ -104,4 +104,18 @@ TEST_F(DataWidgetsTest, GridFollowsReadingTheRowsAgain)
     EXPECT_EQ(grid.currentIndex().row(), 0);
 }
 
+TEST_F(DataWidgetsTest, CancellingANewRowUnderAGridStoresNothing)
+{
+    DBGrid grid;
+    grid.setDataset(places);
+    places->append();
+    places->setValue("PlaceName", "د");
+    ASSERT_EQ(grid.currentIndex().row(), 3);
+    places->cancel();
+    EXPECT_EQ(places->state(), Dataset::State::Browse);
+    EXPECT_EQ(places->recordCount(), 3);
+    EXPECT_EQ(queryFile(dir.filePath("p.mdb"), "SELECT count(*) FROM Places"), QStringList{"3"});
+    EXPECT_EQ(grid.currentIndex().row(), places->currentIndex());
+}
+
 } // namespace

@@ -903,6 +903,10 @@ void Dataset::cancel()
         return;
     if (m_state == State::Insert) {
         const int at = m_current;
+        // Out of editing before the row goes: a view that moves to a neighbour as the row
+        // disappears must not save the abandoned row on its way.
+        m_buffer.clear();
+        setState(State::Browse);
         beginChange();
         if (m_disableCount == 0)
             beginRemoveRows({}, at, at);
@@ -911,8 +915,6 @@ void Dataset::cancel()
         if (m_disableCount == 0)
             endRemoveRows();
         endChange();
-        m_buffer.clear();
-        setState(State::Browse);
         m_eof = m_rows.isEmpty();
         setCurrent(m_rows.isEmpty() ? -1 : qMin(at, int(m_rows.size()) - 1), true);
         return;
