@@ -268,4 +268,13 @@ TEST_F(DatasetTest, DisplayFormats)
     EXPECT_EQ(Dataset::formatValue(QVariant(), coef), "");
 }
 
+TEST_F(DatasetTest, ARefusedValueLeavesTheRowAsItWas)
+{
+    TableDataset t("ATRizMetre", nullptr, &conn, "RizMetre");
+    t.open();
+    EXPECT_THROW(t.setValue("noP", "دو"), DbError);
+    EXPECT_EQ(t.state(), Dataset::State::Browse) << "not put in editing";
+    EXPECT_DOUBLE_EQ(t.asDouble("noP"), 2);
+}
+
 } // namespace

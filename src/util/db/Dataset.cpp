@@ -794,8 +794,6 @@ void Dataset::setValue(const QString &name, const QVariant &value)
     const int i = fieldIndex(name);
     if (i < 0 || i >= m_storedCount)
         throw DbError(tr("%1: field '%2' cannot be set").arg(objectName(), name));
-    if (!isEditing())
-        edit();
     QVariant v = value;
     const FieldKind kind = m_fields[i].kind;
     if (v.typeId() == QMetaType::QString && isNumericKind(kind)) {
@@ -813,6 +811,9 @@ void Dataset::setValue(const QString &name, const QVariant &value)
     } else if (v.typeId() == QMetaType::Bool) {
         v = QVariant::fromValue<qlonglong>(v.toBool() ? 1 : 0);
     }
+    // Only a value the field takes puts the row in editing.
+    if (!isEditing())
+        edit();
     m_buffer[i] = v;
     m_changed[i] = true;
     if (m_disableCount == 0 && m_current >= 0)
