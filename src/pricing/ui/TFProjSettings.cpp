@@ -1,0 +1,303 @@
+#include "pricing/ui/TFProjSettings.h"
+
+#include "data/TMDM.h"
+#include "pricing/ui/TFProjFaharesChaptersCoef.h"
+#include "util/Prompter.h"
+#include "util/db/DbError.h"
+#include "util/db/TableDataset.h"
+#include "util/ufile.h"
+#include "util/ui/DBGrid.h"
+#include "util/ui/DbGuard.h"
+#include "util/ui/GridColumns.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const BaseCoefficients[] = {"ZaribPeyman", "ZaribBalaSari", "ZaribMantaghe", "ZaribTajhizKargah",
+                                        "ZaribSayer"};
+const char *const NonBaseCoefficients[] = {"ZaribPeymanS", "ZaribBalaSariS", "ZaribMantagheS",
+                                           "ZaribTajhizKargahS", "ZaribSayerS"};
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+DBGrid *grid(const QString &name, Dataset *dataset, QWidget *parent)
+{
+    auto *g = new DBGrid(parent);
+    g->setObjectName(name);
+    g->setDataset(dataset);
+    return g;
+}
+
+// A row of buttons starting at the reading side.
+QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    row->addStretch();
+    return row;
+}
+
+} // namespace
+
+TFProjSettings::TFProjSettings(TMDM &mdm, ProjectSession &session, QWidget *parent)
+    : QDialog(parent), m_mdm(mdm), m_settings(mdm, session)
+{
+    setObjectName(QStringLiteral("FProjSettings"));
+    setWindowTitle(QStringLiteral("تنظيمات پروژه"));
+    setLayoutDirection(Qt::RightToLeft);
+    setModal(true);
+
+    m_chapters = new TFProjFaharesChaptersCoef(mdm, m_settings, this);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(disciplinesPage(), QStringLiteral("فهارس و ضرايب"));
+    PageControl1->addTab(parametersPage(), QStringLiteral("مشخصات قرارداد"));
+    PageControl1->addTab(reportPage(), QStringLiteral("تنظيمات گزارش ها"));
+    PageControl1->addTab(analysedItemsPage(), QStringLiteral("آناليزي ها"));
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { DbGuard::run([this] { m_settings.pageChanged(); }); });
+
+    QPushButton *ok = button(QStringLiteral("Button13"), QStringLiteral("تاييد"), this);
+    DbGuard::onClick(ok, [this] { accept(); });
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(ok);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addLayout(bottom);
+
+    loadLogo();
+    resize(1000, 560);
+}
+
+QWidget *TFProjSettings::disciplinesPage()
+{
+    auto *page = new QWidget;
+    Dataset *lists = m_mdm.ATFahares;
+    lists->setCaption(QStringLiteral("Name"), QStringLiteral("رشته"));
+    lists->setCaption(QStringLiteral("Code"), QStringLiteral("کد"));
+    Dataset *chosen = m_mdm.ATFaharesProj;
+    chosen->setCaption(QStringLiteral("Code"), QStringLiteral("کد"));
+    chosen->setCaption(QStringLiteral("Name"), QStringLiteral("رشته"));
+    const QStringList captions{QStringLiteral("ضريب پيمان"),           QStringLiteral("ضريب بالاسري"),
+                               QStringLiteral("ضريب منطقه"),           QStringLiteral("ضريب تجهيز"),
+                               QStringLiteral("ساير ضرايب"),           QStringLiteral("ضريب پيمان غير پايه"),
+                               QStringLiteral("ضريب بالا سري غير پايه"), QStringLiteral("ضريب منطقه غير پايه"),
+                               QStringLiteral("ضريب تجهيز غير پايه"),   QStringLiteral("ضريب ساير غير پايه")};
+    QStringList columns{QStringLiteral("Code"), QStringLiteral("Name")};
+    int i = 0;
+    for (const char *coef : BaseCoefficients) {
+        chosen->setCaption(QString::fromLatin1(coef), captions[i++]);
+        chosen->setDisplayFormat(QString::fromLatin1(coef), QStringLiteral("#0.0000"));
+        columns << QString::fromLatin1(coef);
+    }
+    for (const char *coef : NonBaseCoefficients) {
+        chosen->setCaption(QString::fromLatin1(coef), captions[i++]);
+        columns << QString::fromLatin1(coef);
+    }
+
+    // Right: the year's price lists, to add from.
+    DBGrid2 = grid(QStringLiteral("DBGrid2"), lists, page);
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    new GridColumns(DBGrid2, {QStringLiteral("Name"), QStringLiteral("Code")});
+    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("اضافه کردن رشته"), page);
+    DbGuard::onClick(BitBtn1, [this] { m_settings.addDiscipline(); });
+    auto *right = new QWidget(page);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(DBGrid2, 1);
+    rightLayout->addLayout(buttonRow({BitBtn1}));
+
+    // Left: the project's disciplines with their coefficients. The code and name come from
+    // the price list and tie the discipline to its chapters, so they are not typed over.
+    DBGrid1 = grid(QStringLiteral("DBGrid1"), chosen, page);
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    new GridColumns(DBGrid1, columns, {QStringLiteral("Code"), QStringLiteral("Name")});
+    QPushButton *edit = button(QStringLiteral("Button1"), QStringLiteral("ويرايش"), page);
+    QPushButton *save = button(QStringLiteral("Button2"), QStringLiteral("ذخيره"), page);
+    QPushButton *cancel = button(QStringLiteral("Button3"), QStringLiteral("انصراف"), page);
+    QPushButton *remove = button(QStringLiteral("Button4"), QStringLiteral("حذف"), page);
+    DbGuard::onClick(edit, [chosen] { chosen->edit(); });
+    DbGuard::onClick(save, [this] { saveDiscipline(); });
+    DbGuard::onClick(cancel, [chosen] { chosen->cancel(); });
+    DbGuard::onClick(remove, [chosen] { chosen->remove(); });
+    Button32 = button(QStringLiteral("Button32"), QStringLiteral("انتخاب ضرايب پيش فرض آيتمهاي هر فصل"), page);
+    DbGuard::onClick(Button32, [this] {
+        m_chapters->show();
+        m_chapters->raise();
+        m_chapters->activateWindow();
+    });
+    auto *left = new QWidget(page);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(DBGrid1, 1);
+    leftLayout->addLayout(buttonRow({edit, save, cancel, remove}));
+    leftLayout->addLayout(buttonRow({Button32}));
+
+    auto *splitter = new QSplitter(Qt::Horizontal, page);
+    splitter->addWidget(right);
+    splitter->addWidget(left);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 3);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(splitter);
+    return page;
+}
+
+QWidget *TFProjSettings::parametersPage()
+{
+    auto *page = new QWidget;
+    Dataset *params = m_mdm.ATProjParams;
+    DBGrid3 = grid(QStringLiteral("DBGrid3"), params, page);
+    new GridColumns(DBGrid3, {QStringLiteral("Caption"), QStringLiteral("Value")}, {QStringLiteral("Caption")});
+    DBGrid3->horizontalHeader()->setStretchLastSection(true);
+
+    QPushButton *edit = button(QStringLiteral("Button5"), QStringLiteral("ويرايش"), page);
+    QPushButton *append = button(QStringLiteral("Button6"), QStringLiteral("جديد"), page);
+    QPushButton *save = button(QStringLiteral("Button7"), QStringLiteral("ذخيره"), page);
+    QPushButton *cancel = button(QStringLiteral("Button8"), QStringLiteral("انصراف"), page);
+    QPushButton *remove = button(QStringLiteral("Button9"), QStringLiteral("حذف"), page);
+    DbGuard::onClick(edit, [params] { params->edit(); });
+    DbGuard::onClick(append, [params] { params->append(); });
+    DbGuard::onClick(save, [params] { params->post(); });
+    DbGuard::onClick(cancel, [params] { params->cancel(); });
+    DbGuard::onClick(remove, [params] { params->remove(); });
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(DBGrid3, 1);
+    layout->addLayout(buttonRow({edit, append, save, cancel, remove}));
+    return page;
+}
+
+QWidget *TFProjSettings::reportPage()
+{
+    auto *page = new QWidget;
+    Image1 = new QLabel(page);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setFixedSize(360, 200);
+    Image1->setFrameShape(QFrame::StyledPanel);
+    QPushButton *logo = button(QStringLiteral("Button12"), QStringLiteral("لوگو"), page);
+    DbGuard::onClick(logo, [this] { chooseLogo(); });
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(Image1, 0, Qt::AlignLeading);
+    layout->addLayout(buttonRow({logo}));
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TFProjSettings::analysedItemsPage()
+{
+    auto *page = new QWidget;
+    Dataset *items = m_mdm.ATProjAnayse;
+    items->setCaption(QStringLiteral("MasterItem"), QStringLiteral("آيتم"));
+    items->setCaption(QStringLiteral("phiP"), QStringLiteral("بهاي واحد"));
+    DBGrid4 = grid(QStringLiteral("DBGrid4"), items, page);
+    new GridColumns(DBGrid4, {QStringLiteral("MasterItem"), QStringLiteral("phiP")});
+
+    // The commands that pick an item in the price-list browser and open its analysis join
+    // this page together with those windows.
+    QPushButton *clearAll = button(QStringLiteral("Button10"), QStringLiteral("پاک کل"), page);
+    QPushButton *clearCurrent = button(QStringLiteral("Button11"), QStringLiteral("پاک جاري"), page);
+    DbGuard::onClick(clearAll, [this] { m_settings.clearAnalysedItems(); });
+    DbGuard::onClick(clearCurrent, [items] { items->remove(); });
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(DBGrid4, 1);
+    layout->addLayout(buttonRow({clearAll, clearCurrent}));
+    return page;
+}
+
+void TFProjSettings::saveDiscipline()
+{
+    // A coefficient the database will not take leaves the row in editing, to be corrected
+    // or cancelled; there is nothing more to tell.
+    try {
+        m_mdm.ATFaharesProj->post();
+    } catch (const DbError &) {
+    }
+}
+
+void TFProjSettings::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    DbGuard::run([this] { m_settings.windowShown(); });
+    loadLogo(); // the main window's logo command may have replaced it meanwhile
+}
+
+void TFProjSettings::done(int result)
+{
+    bool mayClose = true; // an engine error is shown and does not hold the window open
+    DbGuard::run([&] { mayClose = m_settings.tryClose(); });
+    if (mayClose)
+        QDialog::done(result);
+}
+
+void TFProjSettings::loadLogo()
+{
+    const QPixmap logo(ufile::progPath(QStringLiteral("logo.jpg")));
+    if (logo.isNull())
+        Image1->clear();
+    else
+        Image1->setPixmap(logo);
+}
+
+void TFProjSettings::chooseLogo()
+{
+    const QString chosen = Prompter::instance().openFileName(
+        QStringLiteral("لوگو"), QStringLiteral("تصوير (*.jpg *.jpeg *.png *.bmp *.gif);;همه فايل ها (*)"));
+    if (chosen.isEmpty())
+        return;
+    QImageReader reader(chosen);
+    const bool jpeg = reader.format() == "jpeg"; // by content; known only before reading
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        Prompter::instance().message(QStringLiteral("فايل انتخاب شده تصوير نيست يا خوانده نمي شود."));
+        return;
+    }
+
+    // Reports read logo.jpg, so a picture in another format is stored as a JPEG, on white
+    // where it was transparent. A JPEG is kept byte for byte.
+    QSaveFile out(ufile::progPath(QStringLiteral("logo.jpg")));
+    bool written = out.open(QIODevice::WriteOnly);
+    if (written && jpeg) {
+        QFile in(chosen);
+        written = in.open(QIODevice::ReadOnly) && out.write(in.readAll()) == in.size();
+    } else if (written) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, image);
+        written = flat.save(&out, "JPG", 95);
+    }
+    if (!written || !out.commit()) {
+        out.cancelWriting();
+        Prompter::instance().message(QStringLiteral("لوگو ذخيره نشد: ") + out.errorString());
+        return;
+    }
+    Image1->setPixmap(QPixmap::fromImage(image));
+}
