@@ -328,17 +328,20 @@ void TMDM::RemoveStarNewPrice()
 
 void TMDM::AppendStarNewItems()
 {
+    // A new item whose code the year's list already has (a later year may publish it)
+    // is not copied: the list keeps one row per code, and the official row wins.
     if (!ATStarPL->isActive())
         return;
     const QString insert = QStringLiteral(
         "INSERT INTO PriceList (FaharesId, ChapterNo, \"Desc\", MasterItem, UnitName, phi, IsStarNewItem)"
-        " VALUES (?, ?, ?, ?, ?, ?, 1)");
+        " SELECT ?, ?, ?, ?, ?, ?, 1 WHERE NOT EXISTS (SELECT 1 FROM PriceList WHERE MasterItem = ?)");
     ADOConnectionPriceList->bulk([&] {
         for (int row = 0; row < ATStarPL->recordCount(); ++row) {
             const auto v = [&](const char *field) { return ATStarPL->valueAt(row, QString::fromLatin1(field)); };
             ADOConnectionPriceList->exec(insert, {v("FaharesId"), v("ChapterNo"), v("Desc"), v("MasterItem"),
                                                   v("UnitName"),
-                                                  QVariant::fromValue<qlonglong>(Money::fromVariant(v("phi")).roundedRials())});
+                                                  QVariant::fromValue<qlonglong>(Money::fromVariant(v("phi")).roundedRials()),
+                                                  v("MasterItem")});
         }
     });
 }
