@@ -32,8 +32,13 @@ void whenModal(std::function<void(W *)> action)
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << "the expected modal window did not appear";
-            if (QWidget *other = QApplication::activeModalWidget())
+            if (QWidget *other = QApplication::activeModalWidget()) {
                 other->close();
+                return;
+            }
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isModal())
+                    w->close();
         }
     });
     timer->start();

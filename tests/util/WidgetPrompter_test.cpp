@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,7 +51,10 @@ TEST(WidgetPrompter, SaveChooserAddsTheFilterExtensionAndDoesNotAskAboutOverwrit
     WidgetPrompter prompter;
     for (const QString &typed : {QStringLiteral("new"), QStringLiteral("old")}) {
         whenModal<QFileDialog>([&](QFileDialog *d) {
-            d->selectFile(dir.filePath(typed));
+            // Typed as the user types it: selecting an existing file races the
+            // chooser's background listing of the folder.
+            d->setDirectory(dir.path());
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
             static_cast<QDialog *>(d)->accept(); // QFileDialog hides it, but it is what OK runs
         });
         EXPECT_EQ(prompter.saveFileName(QStringLiteral(" پروژه جديد "), QStringLiteral("*.mdb")),

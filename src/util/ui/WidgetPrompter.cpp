@@ -27,6 +27,8 @@ QString defaultSuffix(const QString &qtFilter)
 QString runFileDialog(QFileDialog::AcceptMode mode, const QString &caption, const QString &filter)
 {
     QFileDialog dialog(owner(), caption);
+    // Qt's own chooser, not the desktop's: it is right-to-left like the rest of the program.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setAcceptMode(mode);
     const QString filters = WidgetPrompter::qtFilter(filter);
