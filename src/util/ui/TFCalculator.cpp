@@ -39,7 +39,8 @@ QTableView *gridView(QAbstractItemModel *model, QWidget *parent)
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->horizontalHeader()->setMinimumSectionSize(40);
     view->setAlternatingRowColors(true);
     return view;
 }
@@ -88,7 +89,9 @@ TFCalculator::TFCalculator(QWidget *parent)
     if (m_cal->open(ufile::progPath(QStringLiteral("DB/Cal.mdb"))))
         loadSectionTypes();
     refresh();
-    resize(820, 440);
+    // Room for the ten memory labels side by side.
+    setMinimumWidth(760);
+    resize(900, 460);
 }
 
 TFCalculator::~TFCalculator() = default;
@@ -96,6 +99,7 @@ TFCalculator::~TFCalculator() = default;
 QWidget *TFCalculator::buildKeypad()
 {
     auto *panel = new QWidget(this);
+    panel->setMaximumWidth(280);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -173,6 +177,7 @@ QWidget *TFCalculator::buildMemory()
     m_memory->setHorizontalHeaderLabels(labels);
     m_memory->verticalHeader()->hide();
     m_memory->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_memory->horizontalHeader()->setMinimumSectionSize(40);
     m_memory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_memory->setSelectionMode(QAbstractItemView::NoSelection);
     m_memory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
