@@ -365,7 +365,8 @@ TEST_F(TFMainTest, FileMenuEndsWithTheStoredRecentFilesMostRecentFirst)
     const QStringList expected{fn, older[3], older[2], older[1], older[0]};
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(entries[k]->data().toString(), expected[k]);
-        EXPECT_EQ(QString(entries[k]->text()).replace("&&", "&"), expected[k]); // no mnemonic made of '&'
+        // Shown left to right, and a '&' in a path makes no mnemonic.
+        EXPECT_EQ(QString(entries[k]->text()).replace("&&", "&"), QChar(0x202A) + expected[k] + QChar(0x202C));
     }
 
     entries[0]->trigger();

@@ -22,6 +22,7 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
     name->setFont(nameFont);
 
     auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
     texts->addWidget(name);
     texts->addWidget(new QLabel(QStringLiteral("ورژن   95"), this));
     texts->addWidget(new QLabel(QStringLiteral("تاريخ 95/6/11"), this));

@@ -90,8 +90,10 @@ TFMain::TFMain(TMDM &mdm, QWidget *parent)
     m_statementNo = new QLabel(this);
     m_statementNo->setObjectName(QStringLiteral("LSoratvaziyatNo"));
     m_statementNo->setMinimumWidth(80);
+    m_statementNo->setAlignment(Qt::AlignCenter);
     m_statementNo->setFrameShape(QFrame::Panel);
     m_statementNo->setFrameShadow(QFrame::Sunken);
+    caption->setContentsMargins(8, 0, 4, 0);
     statusBar()->addWidget(caption);
     statusBar()->addWidget(m_statementNo);
     statusBar()->setSizeGripEnabled(false);
@@ -263,7 +265,8 @@ void TFMain::SetOpenFns()
     QStringList names;
     ufile::GetFileOpenNameFromReg(names);
     for (const QString &fn : names) {
-        auto *entry = new QAction(literalText(fn), m_fileMenu);
+        // A path reads left to right even in a right-to-left menu.
+        auto *entry = new QAction(QChar(0x202A) + literalText(fn) + QChar(0x202C), m_fileMenu);
         entry->setData(fn);
         connect(entry, &QAction::triggered, this, [this, fn] { runGuarded([&] { MenuOpenClick(fn); }); });
         m_fileMenu->addAction(entry);
