@@ -6,6 +6,7 @@
 #include "util/db/DbError.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
+#include "util/uAdo.h"
 
 #include <QPointer>
 #include <cmath>
@@ -99,6 +100,9 @@ void TMDM::createProjectDatasets()
     ATProjChapterCoefDefault1 = new TableDataset(QStringLiteral("ATProjChapterCoefDefault1"), this, c,
                                                  QStringLiteral("ProjChapterCoefDefault"));
     ATProjChapterCoefDefault1->setOrder(QStringLiteral("ProjFaharesId"));
+    // Lookups of the measurement rows read the unbound view; let them see a saved change.
+    connect(ATProjChapterCoefDefault, &Dataset::posted, this,
+            [this] { uAdo::TADOTable_Reactivate(ATProjChapterCoefDefault1); });
 
     ATStarPL = new TableDataset(QStringLiteral("ATStarPL"), this, c, QStringLiteral("StarPriceList"));
     ATStarPL_Phi = new TableDataset(QStringLiteral("ATStarPL_Phi"), this, c, QStringLiteral("StarPriceList_Phi"));
@@ -324,17 +328,20 @@ void TMDM::RemoveStarNewPrice()
 
 void TMDM::AppendStarNewItems()
 {
+    // A new item whose code the year's list already has (a later year may publish it)
+    // is not copied: the list keeps one row per code, and the official row wins.
     if (!ATStarPL->isActive())
         return;
     const QString insert = QStringLiteral(
         "INSERT INTO PriceList (FaharesId, ChapterNo, \"Desc\", MasterItem, UnitName, phi, IsStarNewItem)"
-        " VALUES (?, ?, ?, ?, ?, ?, 1)");
+        " SELECT ?, ?, ?, ?, ?, ?, 1 WHERE NOT EXISTS (SELECT 1 FROM PriceList WHERE MasterItem = ?)");
     ADOConnectionPriceList->bulk([&] {
         for (int row = 0; row < ATStarPL->recordCount(); ++row) {
             const auto v = [&](const char *field) { return ATStarPL->valueAt(row, QString::fromLatin1(field)); };
             ADOConnectionPriceList->exec(insert, {v("FaharesId"), v("ChapterNo"), v("Desc"), v("MasterItem"),
                                                   v("UnitName"),
-                                                  QVariant::fromValue<qlonglong>(Money::fromVariant(v("phi")).roundedRials())});
+                                                  QVariant::fromValue<qlonglong>(Money::fromVariant(v("phi")).roundedRials()),
+                                                  v("MasterItem")});
         }
     });
 }
