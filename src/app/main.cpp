@@ -3,6 +3,8 @@
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TFMain.h"
 #include "data/TMDM.h"
+#include "util/Prompter.h"
+#include "util/ui/WidgetPrompter.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,6 +23,10 @@ int main(int argc, char *argv[])
     font.setPointSize(10);
     QApplication::setFont(font);
     QApplication::setWindowIcon(ProgramIcon::icon());
+
+    // Every message and question of the core is shown with the program's own dialogs.
+    WidgetPrompter prompter;
+    Prompter::install(&prompter);
 
     // The data modules exist before the main window, whose creation connects the price
     // list; the other windows follow it in their fixed order and live until the end.

@@ -4,6 +4,7 @@
 #include "app/ui/PendingWindow.h"
 #include "app/ui/TFAbout.h"
 #include "app/ui/TFMain.h"
+#include "util/ui/TFCalculator.h"
 
 void ProgramWindows::create(TFMain &main)
 {
@@ -20,7 +21,9 @@ void ProgramWindows::create(TFMain &main)
     pending("TFProjSettings", QStringLiteral("تنظيمات پروژه"), 1008);
     pending("TFItemFinder", QStringLiteral("آيتم ياب"));
     pending("TFAnalysis", QStringLiteral("آناليز بها"), 1021);
-    pending("TFCalculator", QStringLiteral("Calculator"));
+    auto *calculator = new TFCalculator(&main);
+    calculator->setObjectName(QStringLiteral("TFCalculator"));
+    add(calculator);
     pending("TFTadil", QStringLiteral("FTadil"), 1018);
     add(new TFAbout(&main));
     pending("TFResources", QStringLiteral("منابع پروژه"));
