@@ -8,11 +8,11 @@
 -- same quarter of two consecutive years, rise between 5 % and 40 %.
 
 INSERT INTO Fahares (ID, Name, Code) VALUES
-  (1, 'ابنیه', 10),
-  (2, 'تاسیسات مکانیکی', 20),
-  (3, 'تاسیسات برقی', 30),
+  (1, 'ابنيه', 10),
+  (2, 'تاسيسات مکانيکي', 20),
+  (3, 'تاسيسات برقي', 30),
   (4, 'راه و باند', 40),
-  (5, 'آبرسانی', 50);
+  (5, 'شبکه توزيع آب', 50);
 
 -- The general yearly rise of construction prices.
 CREATE TEMP TABLE YearRate (Year INTEGER PRIMARY KEY, Rate DOUBLE);

@@ -5,11 +5,11 @@
 -- exposed to distance and climate, installations less), kept within 1.00 to 1.35.
 
 INSERT INTO Fahares (ID, Name, Code) VALUES
-  (1, 'ابنیه', 10),
-  (2, 'تاسیسات مکانیکی', 20),
-  (3, 'تاسیسات برقی', 30),
+  (1, 'ابنيه', 10),
+  (2, 'تاسيسات مکانيکي', 20),
+  (3, 'تاسيسات برقي', 30),
   (4, 'راه و باند', 40),
-  (5, 'آبرسانی', 50);
+  (5, 'شبکه توزيع آب', 50);
 
 INSERT INTO Ostanha (ProvinceName) VALUES
   ('آذربایجان شرقی'),

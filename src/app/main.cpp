@@ -1,15 +1,40 @@
+#include "adjustment/TTDM.h"
+#include "app/ui/ProgramIcon.h"
+#include "app/ui/ProgramWindows.h"
+#include "app/ui/TFMain.h"
+#include "data/TMDM.h"
+#include "util/Prompter.h"
+#include "util/ui/WidgetPrompter.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QFont>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Sorvanek"));
-    app.setLayoutDirection(Qt::RightToLeft);
+    // The application title; it also names the per-user settings.
+    QApplication::setApplicationName(QStringLiteral("Sorvanek"));
+    QApplication::setOrganizationName(QStringLiteral("Sorvanek"));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    // Persian text needs a font with Arabic-script shaping; the others stand in where it
+    // is missing and for Latin text.
+    QFont font(QStringList{QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
+                           QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(10);
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(ProgramIcon::icon());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Sorvanek 95"));
-    window.resize(900, 600);
-    window.show();
+    // Every message and question of the core is shown with the program's own dialogs.
+    WidgetPrompter prompter;
+    Prompter::install(&prompter);
+
+    // The data modules exist before the main window, whose creation connects the price
+    // list; the other windows follow it in their fixed order and live until the end.
+    TMDM mdm;
+    TTDM tdm;
+    TFMain main(mdm);
+    ProgramWindows::create(main);
+
+    main.show();
     return app.exec();
 }

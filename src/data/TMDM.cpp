@@ -4,6 +4,7 @@
 #include "util/Prompter.h"
 #include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
+#include "util/db/FieldRef.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
 #include "util/uAdo.h"
@@ -28,27 +29,45 @@ const char *const MeasureColumns =
     "noP,lengthP,widthP,heightP,WeightP,QuantityP,noN,lengthN,widthN,heightN,WeightN,QuantityN,"
     "noK,lengthK,widthK,heightK,WeightK,QuantityK";
 
-double number(const Dataset &ds, int row, int field)
+// The fields of one set's measures, named once: calculated fields read them for every
+// row shown.
+struct SetFields
 {
-    return Dataset::toDouble(ds.valueAt(row, field));
+    FieldRef no, length, width, height, weight, quantity, zarib;
+    explicit SetFields(const QString &x)
+        : no(QLatin1String("no") + x), length(QLatin1String("length") + x), width(QLatin1String("width") + x),
+          height(QLatin1String("height") + x), weight(QLatin1String("Weight") + x),
+          quantity(QLatin1String("Quantity") + x), zarib(QLatin1String("Zarib") + x)
+    {
+    }
+};
+
+const SetFields &setFields(const QString &x)
+{
+    static const SetFields p(QStringLiteral("P")), n(QStringLiteral("N")), k(QStringLiteral("K"));
+    return x == QLatin1String("P") ? p : x == QLatin1String("N") ? n : k;
 }
 
-// Field positions are looked up once per read of the set, not once per factor.
-double setValue(const Dataset &ds, int row, const QString &x)
+double setQuantity(const Dataset &ds, int row, const QString &x)
 {
-    return RowQuantity::value(number(ds, row, ds.fieldIndex(QLatin1String("no") + x)),
-                              number(ds, row, ds.fieldIndex(QLatin1String("length") + x)),
-                              number(ds, row, ds.fieldIndex(QLatin1String("width") + x)),
-                              number(ds, row, ds.fieldIndex(QLatin1String("height") + x)),
-                              number(ds, row, ds.fieldIndex(QLatin1String("Weight") + x)),
-                              number(ds, row, ds.fieldIndex(QLatin1String("Quantity") + x)));
+    const SetFields &f = setFields(x);
+    return RowQuantity::value(ds.numberAt(row, f.no.in(ds)), ds.numberAt(row, f.length.in(ds)),
+                              ds.numberAt(row, f.width.in(ds)), ds.numberAt(row, f.height.in(ds)),
+                              ds.numberAt(row, f.weight.in(ds)), ds.numberAt(row, f.quantity.in(ds)));
 }
+
+double setCoefficient(const Dataset &ds, int row, const QString &x)
+{
+    return ds.numberAt(row, setFields(x).zarib.in(ds));
+}
+
+const QString PhiField = QStringLiteral("phi");
 
 void addValueFields(Dataset *ds)
 {
     for (const QString &x : {QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("K")})
         ds->addCalculatedField(QLatin1String("Value") + x, FieldKind::Double,
-                               [x](const Dataset &d, int row) { return setValue(d, row, x); });
+                               [x](const Dataset &d, int row) { return setQuantity(d, row, x); });
 }
 
 } // namespace
@@ -143,8 +162,7 @@ void TMDM::createProjectDatasets()
     for (const QString &x : {QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("K")})
         AQRizMetre->addCalculatedField(QLatin1String("Mablagh") + x, FieldKind::Integer, [x](const Dataset &ds, int row) {
             return QVariant::fromValue<qlonglong>(RowQuantity::mablagh(
-                Money::fromVariant(ds.valueAt(row, QStringLiteral("phi"))), setValue(ds, row, x),
-                Dataset::toDouble(ds.valueAt(row, QLatin1String("Zarib") + x))));
+                Money::fromVariant(ds.valueAt(row, PhiField)), setQuantity(ds, row, x), setCoefficient(ds, row, x)));
         });
 
     AQProjRes = new QueryDataset(QStringLiteral("AQProjRes"), this, c, withPriceList(QStringLiteral(
@@ -210,8 +228,8 @@ void TMDM::addMeasurementFields()
     for (const auto &[name, x] : prices) {
         const QString set = x;
         ATRizMetre->addCalculatedField(name, FieldKind::Money, [set](const Dataset &ds, int row) {
-            return RowQuantity::baha(setValue(ds, row, set), Money::fromVariant(ds.valueAt(row, QStringLiteral("phi"))),
-                                     Dataset::toDouble(ds.valueAt(row, QLatin1String("Zarib") + set)))
+            return RowQuantity::baha(setQuantity(ds, row, set), Money::fromVariant(ds.valueAt(row, PhiField)),
+                                     setCoefficient(ds, row, set))
                 .toVariant();
         });
         ATRizMetre->setDisplayFormat(name, QStringLiteral("#,###"));
@@ -328,17 +346,20 @@ void TMDM::RemoveStarNewPrice()
 
 void TMDM::AppendStarNewItems()
 {
+    // A new item whose code the year's list already has (a later year may publish it)
+    // is not copied: the list keeps one row per code, and the official row wins.
     if (!ATStarPL->isActive())
         return;
     const QString insert = QStringLiteral(
         "INSERT INTO PriceList (FaharesId, ChapterNo, \"Desc\", MasterItem, UnitName, phi, IsStarNewItem)"
-        " VALUES (?, ?, ?, ?, ?, ?, 1)");
+        " SELECT ?, ?, ?, ?, ?, ?, 1 WHERE NOT EXISTS (SELECT 1 FROM PriceList WHERE MasterItem = ?)");
     ADOConnectionPriceList->bulk([&] {
         for (int row = 0; row < ATStarPL->recordCount(); ++row) {
             const auto v = [&](const char *field) { return ATStarPL->valueAt(row, QString::fromLatin1(field)); };
             ADOConnectionPriceList->exec(insert, {v("FaharesId"), v("ChapterNo"), v("Desc"), v("MasterItem"),
                                                   v("UnitName"),
-                                                  QVariant::fromValue<qlonglong>(Money::fromVariant(v("phi")).roundedRials())});
+                                                  QVariant::fromValue<qlonglong>(Money::fromVariant(v("phi")).roundedRials()),
+                                                  v("MasterItem")});
         }
     });
 }
@@ -384,6 +405,7 @@ int TMDM::ItemToReshte(qint64 item)
 double TMDM::chapterDefaultCoef(qint64 item, bool &found)
 {
     // The discipline is the first two digits of the code and the chapter the next two.
+    // The first matching row of the unbound view (in its order) holds the default.
     found = false;
     const QString digits = QString::number(item);
     if (digits.size() < 4)
@@ -393,41 +415,42 @@ double TMDM::chapterDefaultCoef(qint64 item, bool &found)
     const int chapter = digits.mid(2, 2).toInt(&okChapter);
     if (!okDiscipline || !okChapter)
         return 0.0;
-    found = true;
     Dataset *coefs = ATProjChapterCoefDefault1;
-    coefs->setFiltered(false);
-    coefs->setFilter(QStringLiteral("ProjFaharesId='%1' and ChapterNo='%2'").arg(discipline).arg(chapter));
-    coefs->setFiltered(true);
-    coefs->first();
-    const double coef = coefs->isEmpty() ? 0.0 : coefs->asDouble(QStringLiteral("Coef"));
-    coefs->setFiltered(false);
-    return coef;
+    if (!coefs->isActive())
+        return 0.0;
+    found = true;
+    if (coefs->isFiltered())
+        coefs->setFiltered(false);
+    const int row = coefs->find({QStringLiteral("ProjFaharesId"), QStringLiteral("ChapterNo")}, {discipline, chapter});
+    return row >= 0 ? Dataset::toDouble(coefs->valueAt(row, QStringLiteral("Coef"))) : 0.0;
 }
 
 bool TMDM::ATRizMetreBeforePost(Dataset &rows)
 {
     const qint64 item = rows.asInt(QStringLiteral("Item"));
+    bool looked = false;
+    bool found = false;
+    double coef = 0.0;
     for (const QString &x : {QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("K")}) {
-        const QString field = QLatin1String("Zarib") + x;
+        const QString &field = setFields(x).zarib.name();
         if (rows.asDouble(field) != 0.0)
             continue;
-        try {
-            bool found = false;
-            const double coef = chapterDefaultCoef(item, found);
-            if (found)
-                rows.setValue(field, coef);
-        } catch (const DbError &) {
-            // The coefficient keeps its value; the price-list check below decides the save.
+        if (!looked) {
+            coef = chapterDefaultCoef(item, found);
+            looked = true;
         }
+        if (found)
+            rows.setValue(field, coef);
     }
 
-    ATQPL->setFiltered(false);
+    // The items view is searched, not moved: the browser bound to it keeps its place.
+    if (ATQPL->isFiltered())
+        ATQPL->setFiltered(false);
     const int at = ATQPL->isActive() ? ATQPL->find({QStringLiteral("MasterItem")}, {item}) : -1;
     if (at < 0) {
         Prompter::instance().message(QStringLiteral("آیتم در فهارس موجود نیست"));
         return false;
     }
-    ATQPL->moveTo(at);
     const bool star = Dataset::toBool(ATQPL->valueAt(at, QStringLiteral("IsStarNewItem")))
                       || Dataset::toBool(ATQPL->valueAt(at, QStringLiteral("IsStarPriceItem")));
     rows.setValue(QStringLiteral("IsStar"), star);

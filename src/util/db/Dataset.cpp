@@ -2,6 +2,7 @@
 
 #include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
+#include "util/db/FieldRef.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -51,24 +52,6 @@ QString keyOf(const QVariant &v)
     }
 }
 
-QVariant columnValue(sqlite3_stmt *st, int col)
-{
-    switch (sqlite3_column_type(st, col)) {
-    case SQLITE_INTEGER:
-        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(st, col));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, col));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, col)),
-                                          sqlite3_column_bytes(st, col)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, col)),
-                                   sqlite3_column_bytes(st, col)));
-    default:
-        return QVariant();
-    }
-}
-
 void bindValue(sqlite3_stmt *st, int i, const QVariant &v)
 {
     if (!v.isValid() || v.isNull()) {
@@ -99,6 +82,33 @@ void bindValue(sqlite3_stmt *st, int i, const QVariant &v)
 }
 
 const QString RowIdColumn = QStringLiteral("__rowid__");
+
+// Whole numbers, however stored (12, 12.0, "12"), are looked up by their value.
+bool asWholeNumber(const QVariant &v, qint64 &n)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        n = v.toLongLong();
+        return true;
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (std::floor(d) != d || std::fabs(d) >= 9e15)
+            return false;
+        n = static_cast<qint64>(d);
+        return true;
+    }
+    case QMetaType::QString: {
+        bool ok = false;
+        n = v.toString().toLongLong(&ok);
+        return ok;
+    }
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -155,7 +165,9 @@ QString Dataset::selectText(QVariantList &binds) const
                 direction = QLatin1Char(' ') + m.captured(1).toUpper();
                 part.chop(m.capturedLength());
             }
-            terms << quoted(part) + direction;
+            // With rows narrowed by a condition, sorting the few rows that match beats
+            // walking the whole table in the order's index; "+" keeps the index out.
+            terms << (where.isEmpty() ? QString() : QStringLiteral("+")) + quoted(part) + direction;
         }
         text += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
     }
@@ -242,9 +254,7 @@ void Dataset::readRows()
     QVector<Field> calculated = m_fields.mid(m_storedCount);
     m_fields = stored + calculated;
     m_storedCount = stored.size();
-    m_fieldByName.clear();
-    for (int i = m_fields.size() - 1; i >= 0; --i)
-        m_fieldByName.insert(m_fields[i].name.toLower(), i);
+    rebuildFieldNames();
     for (int i = 0; i < m_calculated.size(); ++i)
         m_calculated[i].fieldIndex = m_storedCount + i;
 
@@ -252,11 +262,7 @@ void Dataset::readRows()
     m_rowIds.clear();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        QVector<QVariant> row;
-        row.reserve(m_storedCount);
-        for (int c = first; c < columns; ++c)
-            row << columnValue(st, c);
-        m_rows << row;
+        m_rows.appendFromStatement(st, first, columns - first);
         m_rowIds << (table ? sqlite3_column_int64(st, 0) : 0);
     }
     if (rc != SQLITE_DONE) {
@@ -415,6 +421,9 @@ void Dataset::masterMoved()
 
 int Dataset::fieldIndex(const QString &name) const
 {
+    const auto exact = m_fieldByExactName.constFind(name);
+    if (exact != m_fieldByExactName.constEnd())
+        return *exact;
     const QString key = name.toLower();
     auto it = m_fieldByName.constFind(key);
     if (it != m_fieldByName.constEnd())
@@ -435,6 +444,18 @@ int Dataset::fieldIndex(const QString &name) const
         if (m_fields[i].name.endsWith(suffix, Qt::CaseInsensitive))
             return i;
     return -1;
+}
+
+void Dataset::rebuildFieldNames()
+{
+    static quint64 generations = 0;
+    m_fieldsGeneration = ++generations;
+    m_fieldByName.clear();
+    m_fieldByExactName.clear();
+    for (int i = m_fields.size() - 1; i >= 0; --i) {
+        m_fieldByName.insert(m_fields[i].name.toLower(), i);
+        m_fieldByExactName.insert(m_fields[i].name, i);
+    }
 }
 
 Field &Dataset::field(const QString &name)
@@ -459,9 +480,7 @@ void Dataset::setCaption(const QString &name, const QString &caption)
     f.caption = caption;
     m_fields.insert(m_storedCount, f);
     ++m_storedCount;
-    m_fieldByName.clear();
-    for (int k = m_fields.size() - 1; k >= 0; --k)
-        m_fieldByName.insert(m_fields[k].name.toLower(), k);
+    rebuildFieldNames();
     for (int k = 0; k < m_calculated.size(); ++k)
         m_calculated[k].fieldIndex = m_storedCount + k;
 }
@@ -490,7 +509,7 @@ void Dataset::addCalculatedField(const QString &name, FieldKind kind, Calculatio
     f.calculated = true;
     beginResetModel();
     m_fields << f;
-    m_fieldByName.insert(name.toLower(), m_fields.size() - 1);
+    rebuildFieldNames();
     m_calculated << CalculatedField{int(m_fields.size()) - 1, std::move(calc)};
     endResetModel();
 }
@@ -499,10 +518,12 @@ void Dataset::addLookupField(const QString &name, FieldKind kind, const QString 
                              const QString &sourceKeyField, const QString &resultField)
 {
     QPointer<Dataset> guarded(source);
+    const FieldRef key(keyField), sourceKey(sourceKeyField), result(resultField);
     addCalculatedField(name, kind, [=](const Dataset &ds, int row) -> QVariant {
         if (!guarded || !guarded->isActive())
             return {};
-        return guarded->lookup(sourceKeyField, ds.valueAt(row, keyField), resultField);
+        const int found = guarded->findOne(sourceKey.in(*guarded), ds.valueAt(row, key.in(ds)));
+        return found >= 0 ? guarded->valueAt(found, result.in(*guarded)) : QVariant();
     });
 }
 
@@ -608,14 +629,8 @@ int Dataset::find(const QStringList &fieldNames, const QVariantList &values) con
             return -1;
         indexes << i;
     }
-    if (indexes.size() == 1) {
-        auto &index = m_indexes[indexes[0]];
-        if (index.isEmpty() && !m_rows.isEmpty()) {
-            for (int r = m_rows.size() - 1; r >= 0; --r)
-                index.insert(keyOf(valueAt(r, indexes[0])), r);
-        }
-        return index.value(keyOf(values[0]), -1);
-    }
+    if (indexes.size() == 1)
+        return findOne(indexes[0], values[0]);
     for (int r = 0; r < m_rows.size(); ++r) {
         bool all = true;
         for (int k = 0; k < indexes.size() && all; ++k)
@@ -624,6 +639,28 @@ int Dataset::find(const QStringList &fieldNames, const QVariantList &values) con
             return r;
     }
     return -1;
+}
+
+int Dataset::findOne(int field, const QVariant &value) const
+{
+    if (field < 0 || field >= m_fields.size())
+        return -1;
+    LookupIndex &index = m_indexes[field];
+    if (!index.built) {
+        for (int r = m_rows.size() - 1; r >= 0; --r) {
+            const QVariant v = valueAt(r, field);
+            qint64 n = 0;
+            if (asWholeNumber(v, n))
+                index.numbers.insert(n, r);
+            else
+                index.texts.insert(keyOf(v), r);
+        }
+        index.built = true;
+    }
+    qint64 n = 0;
+    if (asWholeNumber(value, n))
+        return index.numbers.value(n, -1);
+    return index.texts.value(keyOf(value), -1);
 }
 
 bool Dataset::locate(const QStringList &fieldNames, const QVariantList &values, LocateOptions options)
@@ -686,8 +723,14 @@ QVariant Dataset::valueAt(int row, int index) const
     }
     if (row == m_current && isEditing())
         return index < m_buffer.size() ? m_buffer[index] : QVariant();
-    const QVector<QVariant> &r = m_rows[row];
-    return index < r.size() ? r[index] : QVariant();
+    return m_rows.value(row, index);
+}
+
+double Dataset::numberAt(int row, int index) const
+{
+    if (index >= 0 && index < m_storedCount && !(row == m_current && isEditing()))
+        return m_rows.number(row, index);
+    return toDouble(valueAt(row, index));
 }
 
 qint64 Dataset::rowId() const
@@ -752,7 +795,7 @@ void Dataset::edit()
     }
     if (isReadOnly())
         throw DbError(tr("%1 cannot be edited").arg(objectName()));
-    m_buffer = m_rows[m_current];
+    m_buffer = m_rows.rowValues(m_current);
     m_changed = QVector<bool>(m_storedCount, false);
     setState(State::Edit);
 }
@@ -778,7 +821,7 @@ void Dataset::append()
     beginChange();
     if (m_disableCount == 0)
         beginInsertRows({}, at, at);
-    m_rows << row;
+    m_rows.appendRow(row);
     m_rowIds << 0;
     if (m_disableCount == 0)
         endInsertRows();
@@ -892,7 +935,7 @@ void Dataset::writeRow()
         }
     }
     q.finish();
-    m_rows[m_current] = stored;
+    m_rows.setRow(m_current, stored);
     m_rowIds[m_current] = id;
     m_buffer.clear();
     invalidateIndexes();
@@ -911,7 +954,7 @@ void Dataset::cancel()
         beginChange();
         if (m_disableCount == 0)
             beginRemoveRows({}, at, at);
-        m_rows.removeAt(at);
+        m_rows.removeRow(at);
         m_rowIds.removeAt(at);
         if (m_disableCount == 0)
             endRemoveRows();
@@ -944,7 +987,7 @@ bool Dataset::remove()
     beginChange();
     if (m_disableCount == 0)
         beginRemoveRows({}, at, at);
-    m_rows.removeAt(at);
+    m_rows.removeRow(at);
     m_rowIds.removeAt(at);
     if (m_disableCount == 0)
         endRemoveRows();

@@ -2,6 +2,7 @@
 
 #include "util/Money.h"
 #include "util/db/Field.h"
+#include "util/db/RowStore.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -104,6 +105,12 @@ public:
     QVariant value(const QString &field) const { return valueAt(m_current, field); }
     QVariant valueAt(int row, const QString &field) const;
     QVariant valueAt(int row, int fieldIndex) const;
+    // The value as a number, 0 when empty; quicker than valueAt for stored numbers.
+    double numberAt(int row, int fieldIndex) const;
+    // The first row whose field equals value, or -1 (indexed; the current row stays).
+    int findOne(int fieldIndex, const QVariant &value) const;
+    // Changes whenever the fields are read anew; unique across datasets.
+    quint64 fieldsGeneration() const { return m_fieldsGeneration; }
     qint64 asInt(const QString &field) const { return toInt(value(field)); }
     double asDouble(const QString &field) const { return toDouble(value(field)); }
     bool asBool(const QString &field) const { return toBool(value(field)); }
@@ -175,6 +182,7 @@ private:
     void setCurrent(int index, bool force = false);
     void masterMoved();
     void invalidateIndexes();
+    void rebuildFieldNames();
     void beginChange();
     void endChange();
     void beginReset();
@@ -188,9 +196,11 @@ private:
     State m_state = State::Inactive;
     QVector<Field> m_fields;
     int m_storedCount = 0;
-    QHash<QString, int> m_fieldByName; // lower-case name -> index
+    QHash<QString, int> m_fieldByName;      // lower-case name -> index
+    QHash<QString, int> m_fieldByExactName; // the name as read -> index
+    quint64 m_fieldsGeneration = 0;
     QVector<CalculatedField> m_calculated;
-    QVector<QVector<QVariant>> m_rows;
+    RowStore m_rows;
     QVector<qint64> m_rowIds;
     int m_current = -1;
     bool m_eof = true;
@@ -215,7 +225,13 @@ private:
     bool m_pendingReset = false;
     bool m_currentMovedWhileDisabled = false;
 
-    mutable QHash<int, QHash<QString, int>> m_indexes; // field index -> value key -> first row
+    struct LookupIndex
+    {
+        QHash<qint64, int> numbers;
+        QHash<QString, int> texts;
+        bool built = false;
+    };
+    mutable QHash<int, LookupIndex> m_indexes; // field index -> value -> first row
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Dataset::LocateOptions)

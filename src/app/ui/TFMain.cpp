@@ -1,0 +1,354 @@
+#include "app/ui/TFMain.h"
+
+#include "app/ProjectSession.h"
+#include "app/ui/HelpHook.h"
+#include "app/ui/ProgramIcon.h"
+#include "data/TMDM.h"
+#include "util/Prompter.h"
+#include "util/TShamsi.h"
+#include "util/db/DbError.h"
+#include "util/db/QueryDataset.h"
+#include "util/db/TableDataset.h"
+#include "util/ufile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace {
+
+QPointer<TFMain> firstMainWindow;
+
+const QString ProjectFileFilter = QStringLiteral("Project File|*.mdb|TextFile|*.txt;*.prn;*.dat");
+const QString PictureFilter = QStringLiteral("فايل هاي تصوير (*.jpg *.jpeg *.png *.bmp)");
+
+QString pathKey(const QStringList &path)
+{
+    return path.join(QLatin1Char('\n'));
+}
+
+// A caption is shown as stored: a '&' in it (a file name may hold one) must not turn
+// into a mnemonic.
+QString literalText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+TFMain::TFMain(TMDM &mdm, QWidget *parent)
+    : QMainWindow(parent), m_mdm(mdm), m_session(new ProjectSession(mdm, this))
+{
+    setObjectName(QStringLiteral("TFMain"));
+    if (!firstMainWindow)
+        firstMainWindow = this;
+    setWindowIcon(ProgramIcon::icon());
+    resize(1000, 640);
+
+    // The order of the steps is the program's: help first, then the menu with the
+    // recent files, the date, and last the price list the browser shows before any
+    // project is open.
+    qApp->installEventFilter(new HelpHook(this));
+    HelpHook::setContext(this, 1000);
+
+    buildMenu();
+    SetOpenFns();
+
+    auto *centre = new QWidget(this);
+    auto *layout = new QVBoxLayout(centre);
+    LToday = new QLabel(TShamsi::MiladiToShamsiKamel(QDate::currentDate()), centre);
+    LToday->setObjectName(QStringLiteral("LToday"));
+    QFont todayFont = LToday->font();
+    todayFont.setPointSizeF(todayFont.pointSizeF() * 1.25);
+    LToday->setFont(todayFont);
+    layout->addWidget(LToday, 0, Qt::AlignLeading | Qt::AlignTop);
+    layout->addStretch();
+    auto *icon = new QLabel(centre);
+    icon->setPixmap(ProgramIcon::pixmap(128));
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
+    auto *name = new QLabel(QStringLiteral("Sorvanek"), centre);
+    QFont nameFont = name->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 2);
+    nameFont.setBold(true);
+    name->setFont(nameFont);
+    name->setStyleSheet(QStringLiteral("color: #0f766e"));
+    layout->addWidget(name, 0, Qt::AlignHCenter);
+    layout->addStretch(2);
+    setCentralWidget(centre);
+
+    auto *caption = new QLabel(QStringLiteral("شماره صورت وضعيت جاري"), this);
+    m_statementNo = new QLabel(this);
+    m_statementNo->setObjectName(QStringLiteral("LSoratvaziyatNo"));
+    m_statementNo->setMinimumWidth(80);
+    m_statementNo->setAlignment(Qt::AlignCenter);
+    m_statementNo->setFrameShape(QFrame::Panel);
+    m_statementNo->setFrameShadow(QFrame::Sunken);
+    caption->setContentsMargins(8, 0, 4, 0);
+    statusBar()->addWidget(caption);
+    statusBar()->addWidget(m_statementNo);
+    statusBar()->setSizeGripEnabled(false);
+    Dataset *statements = m_mdm.ATSoratvaziyat;
+    for (auto signal : {&Dataset::opened, &Dataset::closed, &Dataset::posted})
+        connect(statements, signal, this, &TFMain::showCurrentStatement);
+    connect(statements, &Dataset::currentChanged, this, &TFMain::showCurrentStatement);
+    connect(statements, &Dataset::modelReset, this, &TFMain::showCurrentStatement);
+    connect(statements, &Dataset::dataChanged, this, &TFMain::showCurrentStatement);
+    showCurrentStatement();
+
+    setWindowTitle(m_session->title());
+    connect(m_session, &ProjectSession::titleChanged, this, &QWidget::setWindowTitle);
+
+    m_session->connectDefaultPriceList();
+}
+
+TFMain::~TFMain() = default;
+
+TFMain *TFMain::instance()
+{
+    return firstMainWindow;
+}
+
+bool TFMain::CheckIsCloseProj() const
+{
+    return m_session->CheckIsCloseProj();
+}
+
+bool TFMain::CheckIsCloseTadilProj() const
+{
+    return m_session->CheckIsCloseTadilProj();
+}
+
+QAction *TFMain::command(const QStringList &path) const
+{
+    return m_commands.value(pathKey(path));
+}
+
+QWidget *TFMain::programWindow(const QString &className) const
+{
+    return findChild<QWidget *>(className, Qt::FindDirectChildrenOnly);
+}
+
+void TFMain::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    m_menuPaths.insert(bar, {});
+
+    m_fileMenu = addMenu(bar, QStringLiteral("فايل"));
+    addCommand(m_fileMenu, QStringLiteral("پروژه جديد"), Needs::Nothing, [this] { newProject(); });
+    addCommand(m_fileMenu, QStringLiteral("باز کردن"), Needs::Nothing, [this] { openProject(); });
+    addCommand(m_fileMenu, QStringLiteral("ذخيره با نام جديد"), Needs::Nothing, [this] { m_session->SaveAs(); });
+    m_fileMenu->addSeparator();
+    addCommand(m_fileMenu, QStringLiteral("تنظيمات پروژه"), Needs::Project,
+               [this] { showModal(QStringLiteral("TFProjSettings")); });
+    m_fileMenu->addSeparator();
+    addCommand(m_fileMenu, QStringLiteral("بروز رساني فايل نگارش هاي قبلي"), Needs::Nothing, [this] { notInThisVersion(); });
+    m_fileMenu->addSeparator();
+    m_fileMenu->addSeparator(); // the recent files follow this one
+
+    QMenu *statements = addMenu(bar, QStringLiteral("صورت وضعيت"));
+    addCommand(statements, QStringLiteral("انتخاب و ايجاد صورت وضعيت "), Needs::Nothing, [this] { showStatements(); });
+    addCommand(statements, QStringLiteral("حمل"), Needs::Nothing, [this] { showModal(QStringLiteral("TFHaml")); });
+
+    QMenu *reports = addMenu(bar, QStringLiteral("گزارشات"));
+    const auto report = [this](const char *templateName) {
+        return [this, templateName] { showReport(QString::fromLatin1(templateName)); };
+    };
+    addCommand(reports, QStringLiteral("گزارش ريز متره"), Needs::Project, report("frxrizmetre"));
+    addCommand(reports, QStringLiteral("گزارش خلاصه متره"), Needs::Project, report("frxkholaseyemetre"));
+    addCommand(reports, QStringLiteral("گزارش مالي"), Needs::Project, report("frxmali"));
+    addCommand(reports, QStringLiteral("گزارش خلاصه رشته"), Needs::Project, report("frxkholasereshte"));
+    addCommand(reports, QStringLiteral("گزارش خلاصه کل"), Needs::Project, report("frxkholasekol"));
+    reports->addSeparator();
+    QMenu *contractor = addMenu(reports, QStringLiteral("گزارشات پيمانکار"));
+    addCommand(contractor, QStringLiteral("گزارش ريز متره"), Needs::Project, report("frxrizmetreP"));
+    addCommand(contractor, QStringLiteral("گزارش خلاصه متره"), Needs::Project, report("frxkholaseyemetreP"));
+    addCommand(contractor, QStringLiteral("گزارش مالي"), Needs::Project, report("frxmaliP"));
+    addCommand(contractor, QStringLiteral("گزارش خلاصه رشته"), Needs::Project, report("frxkholasereshteP"));
+    addCommand(contractor, QStringLiteral("گزارش خلاصه کل"), Needs::Project, report("frxkholasekolP"));
+    reports->addSeparator();
+    addCommand(reports, QStringLiteral("گزارش دلخواه"), Needs::Project,
+               [this] { showModal(QStringLiteral("TFSuratReport")); });
+    addCommand(reports, QStringLiteral("گزارش حمل"), Needs::Project, [this] {
+        // The transport report reads the material query as it stands now.
+        m_mdm.AQProjHaml->close();
+        m_mdm.AQProjHaml->open();
+        showReport(QStringLiteral("frxHaml"));
+    });
+    reports->addSeparator();
+    addCommand(reports, QStringLiteral("تغيير لوگو"), Needs::Nothing, [this] { changeLogo(); });
+
+    addCommand(bar, QStringLiteral("آناليز"), Needs::Project, [this] {
+        // The analysed item's resource rows follow the current item by themselves.
+        showModal(QStringLiteral("TFAnalysis"));
+    });
+
+    QMenu *adjustment = addMenu(bar, QStringLiteral("تعديل"));
+    addCommand(adjustment, QStringLiteral("پروژه تعديل جديد"), Needs::Nothing, [this] { notInThisVersion(); });
+    addCommand(adjustment, QStringLiteral("باز کردن پروژه تعديل"), Needs::Nothing, [this] { notInThisVersion(); });
+    addCommand(adjustment, QStringLiteral("تنظيمات پروژه تعديل"), Needs::TadilProject,
+               [this] { showModal(QStringLiteral("TFTadilSettings")); });
+    adjustment->addSeparator();
+    addCommand(adjustment, QStringLiteral("ورود تعديل"), Needs::TadilProject, [this] {
+        m_mdm.ATSoratvaziyat->setFiltered(false);
+        showModal(QStringLiteral("TFTadil"));
+    });
+    adjustment->addSeparator();
+    addCommand(adjustment, QStringLiteral("گزارش تعديل"), Needs::TadilProject, report("frxTadil"));
+    addCommand(adjustment, QStringLiteral("گزارش ص 1"), Needs::TadilProject, report("frxReport1"));
+
+    QMenu *help = addMenu(bar, QStringLiteral("راهنما"));
+    addCommand(help, QStringLiteral("راهنما"), Needs::Nothing, [] { HelpHook::showIndex(); });
+    help->addSeparator();
+    addCommand(help, QStringLiteral("فهارس"), Needs::Nothing, [this] { showModal(QStringLiteral("TFahares")); });
+    addCommand(help, QStringLiteral("آيتم ياب"), Needs::Nothing, [this] { showModal(QStringLiteral("TFItemFinder")); });
+    addCommand(help, QStringLiteral("ضريب منطقه ها"), Needs::Nothing, [this] { showModal(QStringLiteral("TFManategh")); });
+    help->addSeparator();
+    addCommand(help, QStringLiteral("درباره..."), Needs::Nothing, [this] { showModal(QStringLiteral("TFAbout")); });
+
+    addCommand(bar, QStringLiteral("بروز رساني"), Needs::Nothing,
+               [this] { showModal(QStringLiteral("TFInternetUpdater")); });
+}
+
+QMenu *TFMain::addMenu(QWidget *parentMenu, const QString &caption)
+{
+    auto *menu = new QMenu(literalText(caption), parentMenu);
+    menu->menuAction()->setObjectName(QStringLiteral("N%1").arg(++m_menuNumber));
+    parentMenu->addAction(menu->menuAction());
+    m_menuPaths.insert(menu, m_menuPaths.value(parentMenu) << caption);
+    return menu;
+}
+
+QAction *TFMain::addCommand(QWidget *menu, const QString &caption, Needs needs, std::function<void()> run)
+{
+    auto *action = new QAction(literalText(caption), menu);
+    action->setObjectName(QStringLiteral("N%1").arg(++m_menuNumber));
+    connect(action, &QAction::triggered, this, [this, needs, run = std::move(run)] {
+        runGuarded([&] {
+            if (needs == Needs::Project && m_session->CheckIsCloseProj())
+                return;
+            if (needs == Needs::TadilProject && m_session->CheckIsCloseTadilProj())
+                return;
+            run();
+        });
+    });
+    menu->addAction(action);
+    m_commands.insert(pathKey(m_menuPaths.value(menu) << caption), action);
+    return action;
+}
+
+void TFMain::runGuarded(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const DbError &e) {
+        Prompter::instance().message(e.text());
+    } catch (const std::exception &e) {
+        Prompter::instance().message(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFMain::SetOpenFns()
+{
+    // Built once: a file opened during the run is stored at once but shows here only
+    // from the next start.
+    QStringList names;
+    ufile::GetFileOpenNameFromReg(names);
+    for (const QString &fn : names) {
+        // A path reads left to right even in a right-to-left menu.
+        auto *entry = new QAction(QChar(0x202A) + literalText(fn) + QChar(0x202C), m_fileMenu);
+        entry->setData(fn);
+        connect(entry, &QAction::triggered, this, [this, fn] { runGuarded([&] { MenuOpenClick(fn); }); });
+        m_fileMenu->addAction(entry);
+    }
+}
+
+void TFMain::MenuOpenClick(const QString &fileName)
+{
+    m_session->OpenFile(fileName);
+}
+
+void TFMain::newProject()
+{
+    if (m_session->NewProject())
+        showModal(QStringLiteral("TFProjSettings"));
+}
+
+void TFMain::openProject()
+{
+    const QString fn = Prompter::instance().openFileName(QStringLiteral("باز کردن"), ProjectFileFilter);
+    if (!fn.isEmpty())
+        m_session->OpenFile(fn);
+}
+
+void TFMain::showStatements()
+{
+    if (m_session->CheckIsCloseProj())
+        return;
+    QWidget *window = programWindow(QStringLiteral("TFtadilsuratv"));
+    if (!window)
+        throw std::logic_error("TFtadilsuratv was not created");
+    window->show();
+    window->raise();
+    window->activateWindow();
+    m_mdm.ATSoratvaziyat->setFiltered(false);
+    // The statements window itself puts a lone statement without a kind into editing,
+    // so the user completes the first statement at once.
+}
+
+void TFMain::showModal(const QString &className)
+{
+    auto *dialog = qobject_cast<QDialog *>(programWindow(className));
+    if (!dialog)
+        throw std::logic_error(className.toStdString() + " was not created");
+    dialog->exec();
+}
+
+void TFMain::showReport(const QString &templateName)
+{
+    Q_UNUSED(templateName)
+    // The report module is not part of this version; say so rather than show nothing.
+    Prompter::instance().message(QStringLiteral("اين گزارش در اين نگارش برنامه هنوز آماده نيست."));
+}
+
+void TFMain::notInThisVersion()
+{
+    Prompter::instance().message(QStringLiteral("اين فرمان در اين نگارش برنامه هنوز آماده نيست."));
+}
+
+void TFMain::changeLogo()
+{
+    const QString chosen = Prompter::instance().openFileName(QStringLiteral("تغيير لوگو"), PictureFilter);
+    if (chosen.isEmpty())
+        return;
+    if (!QImageReader(chosen).canRead()) {
+        Prompter::instance().message(QStringLiteral("فايل «%1» تصوير نيست؛ لوگو تغيير نکرد.").arg(chosen));
+        return;
+    }
+    // Copied beside the old logo first, so a failed copy leaves the reports their logo.
+    const QString logo = ufile::progPath(QStringLiteral("logo.jpg"));
+    const QString incoming = logo + QStringLiteral(".new");
+    QFile::remove(incoming);
+    if (!QFile::copy(chosen, incoming) || (QFile::exists(logo) && !QFile::remove(logo))
+        || !QFile::rename(incoming, logo)) {
+        QFile::remove(incoming);
+        Prompter::instance().message(QStringLiteral("فايل «%1» به جاي لوگو کپي نشد؛ لوگوي قبلي تغيير نکرد.").arg(chosen));
+    }
+}
+
+void TFMain::showCurrentStatement()
+{
+    const Dataset *statements = m_mdm.ATSoratvaziyat;
+    const bool onRow = statements->isActive() && statements->currentIndex() >= 0;
+    m_statementNo->setText(onRow ? statements->asString(QStringLiteral("SoratvaziyatNo")) : QString());
+}
