@@ -13,6 +13,10 @@ bool DbGuard::run(const std::function<void()> &command)
     } catch (const DbError &e) {
         Prompter::instance().message(e.text());
         return false;
+    } catch (const std::exception &e) {
+        // Anything else thrown must not leave through Qt's event loop either.
+        Prompter::instance().message(QString::fromUtf8(e.what()));
+        return false;
     }
 }
 
