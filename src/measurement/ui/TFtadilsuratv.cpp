@@ -49,7 +49,7 @@ QLabel *requiredMark(QWidget *parent)
 
 TFtadilsuratv::TFtadilsuratv(TMDM &mdm, QWidget *parent) : QWidget(parent, Qt::Window), m_mdm(mdm), m_statements(mdm)
 {
-    setObjectName(QStringLiteral("Ftadilsuratv"));
+    setObjectName(QStringLiteral("TFtadilsuratv"));
     setWindowTitle(QStringLiteral("صورت وضعيت"));
     setLayoutDirection(Qt::RightToLeft);
 

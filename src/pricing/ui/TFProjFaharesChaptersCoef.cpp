@@ -10,14 +10,13 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 TFProjFaharesChaptersCoef::TFProjFaharesChaptersCoef(TMDM &mdm, ProjectSettings &settings, QWidget *parent)
     : QWidget(parent, Qt::Window), m_mdm(mdm), m_settings(settings)
 {
-    setObjectName(QStringLiteral("FProjFaharesChaptersCoef"));
-    setWindowTitle(QStringLiteral("ضرايب پيش فرض آيتمهاي هر فصل"));
+    setObjectName(QStringLiteral("TFProjFaharesChaptersCoef"));
+    setWindowTitle(QStringLiteral("ضرايب پيش فرض فصلها"));
     setLayoutDirection(Qt::RightToLeft);
 
     Dataset *disciplines = mdm.ATFaharesProj;
@@ -46,11 +45,9 @@ TFProjFaharesChaptersCoef::TFProjFaharesChaptersCoef(TMDM &mdm, ProjectSettings 
     DbGuard::onClick(Button1, [this] { m_settings.overwriteChapterCoef(); });
 
     // Right to left: the chapters on the right, the disciplines on the left.
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(DBGrid2);
-    splitter->addWidget(DBGrid1);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    auto *grids = new QHBoxLayout;
+    grids->addWidget(DBGrid2, 3);
+    grids->addWidget(DBGrid1, 2);
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -58,7 +55,7 @@ TFProjFaharesChaptersCoef::TFProjFaharesChaptersCoef(TMDM &mdm, ProjectSettings 
     bottom->addStretch();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(splitter, 1);
+    layout->addLayout(grids, 1);
     layout->addLayout(bottom);
     resize(760, 460);
 }

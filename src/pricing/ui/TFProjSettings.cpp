@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShowEvent>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,7 +62,7 @@ QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons)
 TFProjSettings::TFProjSettings(TMDM &mdm, ProjectSession &session, QWidget *parent)
     : QDialog(parent), m_mdm(mdm), m_settings(mdm, session)
 {
-    setObjectName(QStringLiteral("FProjSettings"));
+    setObjectName(QStringLiteral("TFProjSettings"));
     setWindowTitle(QStringLiteral("تنظيمات پروژه"));
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
@@ -89,7 +88,7 @@ TFProjSettings::TFProjSettings(TMDM &mdm, ProjectSession &session, QWidget *pare
     layout->addLayout(bottom);
 
     loadLogo();
-    resize(1000, 560);
+    resize(1180, 580);
 }
 
 QWidget *TFProjSettings::disciplinesPage()
@@ -133,8 +132,8 @@ QWidget *TFProjSettings::disciplinesPage()
     // Left: the project's disciplines with their coefficients. The code and name come from
     // the price list and tie the discipline to its chapters, so they are not typed over.
     DBGrid1 = grid(QStringLiteral("DBGrid1"), chosen, page);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    new GridColumns(DBGrid1, columns, {QStringLiteral("Code"), QStringLiteral("Name")});
+    auto *coefficientColumns = new GridColumns(DBGrid1, columns, {QStringLiteral("Code"), QStringLiteral("Name")});
+    coefficientColumns->setTitleLines(2);
     QPushButton *edit = button(QStringLiteral("Button1"), QStringLiteral("ويرايش"), page);
     QPushButton *save = button(QStringLiteral("Button2"), QStringLiteral("ذخيره"), page);
     QPushButton *cancel = button(QStringLiteral("Button3"), QStringLiteral("انصراف"), page);
@@ -156,13 +155,10 @@ QWidget *TFProjSettings::disciplinesPage()
     leftLayout->addLayout(buttonRow({edit, save, cancel, remove}));
     leftLayout->addLayout(buttonRow({Button32}));
 
-    auto *splitter = new QSplitter(Qt::Horizontal, page);
-    splitter->addWidget(right);
-    splitter->addWidget(left);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 3);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(splitter);
+    right->setFixedWidth(280);
+    auto *layout = new QHBoxLayout(page);
+    layout->addWidget(right);
+    layout->addWidget(left, 1);
     return page;
 }
 
@@ -172,7 +168,6 @@ QWidget *TFProjSettings::parametersPage()
     Dataset *params = m_mdm.ATProjParams;
     DBGrid3 = grid(QStringLiteral("DBGrid3"), params, page);
     new GridColumns(DBGrid3, {QStringLiteral("Caption"), QStringLiteral("Value")}, {QStringLiteral("Caption")});
-    DBGrid3->horizontalHeader()->setStretchLastSection(true);
 
     QPushButton *edit = button(QStringLiteral("Button5"), QStringLiteral("ويرايش"), page);
     QPushButton *append = button(QStringLiteral("Button6"), QStringLiteral("جديد"), page);
