@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -26,10 +25,28 @@
 
 namespace {
 
-const char *const BaseCoefficients[] = {"ZaribPeyman", "ZaribBalaSari", "ZaribMantaghe", "ZaribTajhizKargah",
-                                        "ZaribSayer"};
-const char *const NonBaseCoefficients[] = {"ZaribPeymanS", "ZaribBalaSariS", "ZaribMantagheS",
-                                           "ZaribTajhizKargahS", "ZaribSayerS"};
+// The ten coefficients of a discipline in the order of the grid, the five base ones first.
+struct Coefficient
+{
+    QString field;
+    QString caption;
+    bool base;
+};
+const QList<Coefficient> &coefficients()
+{
+    static const QList<Coefficient> list{
+        {QStringLiteral("ZaribPeyman"), QStringLiteral("ضريب پيمان"), true},
+        {QStringLiteral("ZaribBalaSari"), QStringLiteral("ضريب بالاسري"), true},
+        {QStringLiteral("ZaribMantaghe"), QStringLiteral("ضريب منطقه"), true},
+        {QStringLiteral("ZaribTajhizKargah"), QStringLiteral("ضريب تجهيز"), true},
+        {QStringLiteral("ZaribSayer"), QStringLiteral("ساير ضرايب"), true},
+        {QStringLiteral("ZaribPeymanS"), QStringLiteral("ضريب پيمان غير پايه"), false},
+        {QStringLiteral("ZaribBalaSariS"), QStringLiteral("ضريب بالا سري غير پايه"), false},
+        {QStringLiteral("ZaribMantagheS"), QStringLiteral("ضريب منطقه غير پايه"), false},
+        {QStringLiteral("ZaribTajhizKargahS"), QStringLiteral("ضريب تجهيز غير پايه"), false},
+        {QStringLiteral("ZaribSayerS"), QStringLiteral("ضريب ساير غير پايه"), false}};
+    return list;
+}
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -67,6 +84,7 @@ TFProjSettings::TFProjSettings(TMDM &mdm, ProjectSession &session, QWidget *pare
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
 
+    nameFields();
     m_chapters = new TFProjFaharesChaptersCoef(mdm, m_settings, this);
 
     PageControl1 = new QTabWidget(this);
@@ -91,31 +109,35 @@ TFProjSettings::TFProjSettings(TMDM &mdm, ProjectSession &session, QWidget *pare
     resize(1180, 580);
 }
 
-QWidget *TFProjSettings::disciplinesPage()
+// Titles and formats go on the datasets before any grid binds to them, so that a grid
+// made before the project opens already counts their columns.
+void TFProjSettings::nameFields()
 {
-    auto *page = new QWidget;
     Dataset *lists = m_mdm.ATFahares;
     lists->setCaption(QStringLiteral("Name"), QStringLiteral("رشته"));
     lists->setCaption(QStringLiteral("Code"), QStringLiteral("کد"));
     Dataset *chosen = m_mdm.ATFaharesProj;
     chosen->setCaption(QStringLiteral("Code"), QStringLiteral("کد"));
     chosen->setCaption(QStringLiteral("Name"), QStringLiteral("رشته"));
-    const QStringList captions{QStringLiteral("ضريب پيمان"),           QStringLiteral("ضريب بالاسري"),
-                               QStringLiteral("ضريب منطقه"),           QStringLiteral("ضريب تجهيز"),
-                               QStringLiteral("ساير ضرايب"),           QStringLiteral("ضريب پيمان غير پايه"),
-                               QStringLiteral("ضريب بالا سري غير پايه"), QStringLiteral("ضريب منطقه غير پايه"),
-                               QStringLiteral("ضريب تجهيز غير پايه"),   QStringLiteral("ضريب ساير غير پايه")};
+    for (const Coefficient &c : coefficients()) {
+        chosen->setCaption(c.field, c.caption);
+        if (c.base)
+            chosen->setDisplayFormat(c.field, QStringLiteral("#0.0000"));
+    }
+    Dataset *items = m_mdm.ATProjAnayse;
+    items->setCaption(QStringLiteral("MasterItem"), QStringLiteral("آيتم"));
+    items->setCaption(QStringLiteral("phiP"), QStringLiteral("بهاي واحد"));
+    items->setDisplayFormat(QStringLiteral("phiP"), QStringLiteral("#,##0"));
+}
+
+QWidget *TFProjSettings::disciplinesPage()
+{
+    auto *page = new QWidget;
+    Dataset *lists = m_mdm.ATFahares;
+    Dataset *chosen = m_mdm.ATFaharesProj;
     QStringList columns{QStringLiteral("Code"), QStringLiteral("Name")};
-    int i = 0;
-    for (const char *coef : BaseCoefficients) {
-        chosen->setCaption(QString::fromLatin1(coef), captions[i++]);
-        chosen->setDisplayFormat(QString::fromLatin1(coef), QStringLiteral("#0.0000"));
-        columns << QString::fromLatin1(coef);
-    }
-    for (const char *coef : NonBaseCoefficients) {
-        chosen->setCaption(QString::fromLatin1(coef), captions[i++]);
-        columns << QString::fromLatin1(coef);
-    }
+    for (const Coefficient &c : coefficients())
+        columns << c.field;
 
     // Right: the year's price lists, to add from.
     DBGrid2 = grid(QStringLiteral("DBGrid2"), lists, page);
@@ -208,8 +230,6 @@ QWidget *TFProjSettings::analysedItemsPage()
 {
     auto *page = new QWidget;
     Dataset *items = m_mdm.ATProjAnayse;
-    items->setCaption(QStringLiteral("MasterItem"), QStringLiteral("آيتم"));
-    items->setCaption(QStringLiteral("phiP"), QStringLiteral("بهاي واحد"));
     DBGrid4 = grid(QStringLiteral("DBGrid4"), items, page);
     new GridColumns(DBGrid4, {QStringLiteral("MasterItem"), QStringLiteral("phiP")});
 

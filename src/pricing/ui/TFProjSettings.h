@@ -32,6 +32,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void nameFields();
     QWidget *disciplinesPage();
     QWidget *parametersPage();
     QWidget *reportPage();
