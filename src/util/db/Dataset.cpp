@@ -381,6 +381,16 @@ void Dataset::setFiltered(bool on)
         refresh();
 }
 
+void Dataset::applyFilter(const QString &expression)
+{
+    if (m_filtered && m_filter == expression)
+        return;
+    m_filter = expression;
+    m_filtered = true;
+    if (isActive())
+        refresh();
+}
+
 void Dataset::setOrder(const QString &fields)
 {
     if (m_order == fields)
@@ -911,9 +921,8 @@ void Dataset::writeRow()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')),
                                                                        marks.join(QLatin1Char(',')));
         }
-        QSqlQuery q = m_connection->select(sql, values);
-        id = q.lastInsertId().toLongLong();
-        q.finish();
+        m_connection->exec(sql, values);
+        id = m_connection->lastInsertId();
     } else {
         QStringList sets;
         for (const QString &c : columns)
@@ -922,19 +931,15 @@ void Dataset::writeRow()
         m_connection->exec(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(table, sets.join(QLatin1Char(','))),
                            values);
     }
-    // Read the stored row back: defaults and the counter come from the database.
-    QVector<QVariant> stored = m_buffer;
-    QSqlQuery q = m_connection->select(QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?").arg(table), {id});
-    if (q.next()) {
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < m_storedCount; ++i) {
-            const int c = rec.indexOf(m_fields[i].name);
-            if (c >= 0)
-                stored[i] = q.value(c).isNull() ? QVariant() : q.value(c);
-        }
-    }
-    q.finish();
-    m_rows.setRow(m_current, stored);
+    // Read the stored row back: defaults and the counter come from the database. The
+    // table's columns come in the order the dataset read them.
+    bool readBack = false;
+    m_connection->forEachRow(QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?").arg(table), {id}, [&](sqlite3_stmt *st) {
+        m_rows.setFromStatement(m_current, st, 0, qMin(m_storedCount, sqlite3_column_count(st)));
+        readBack = true;
+    });
+    if (!readBack)
+        m_rows.setRow(m_current, m_buffer);
     m_rowIds[m_current] = id;
     m_buffer.clear();
     invalidateIndexes();

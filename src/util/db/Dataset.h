@@ -56,6 +56,8 @@ public:
     void setFilter(const QString &expression);
     QString filter() const { return m_filter; }
     void setFiltered(bool on);
+    // Replaces the filter and switches it on with a single read of the rows.
+    void applyFilter(const QString &expression);
     bool isFiltered() const { return m_filtered; }
     // Column names separated by ';' or ',' as in "row" or "ProjFaharesId;ChapterNo".
     void setOrder(const QString &fields);
