@@ -145,10 +145,10 @@ const std::pair<const char *, const char *> kProjectSchema[] = {
 template <size_t N>
 void expectSchema(ShippedDb &db, const std::pair<const char *, const char *> (&schema)[N])
 {
-    for (const auto &[object, spec] : schema) {
+    for (const auto &[object, columns] : schema) {
         const auto cols = db.columns(object);
         EXPECT_FALSE(cols.empty()) << db.path().toStdString() << ": no " << object;
-        for (const QString &entry : QString(spec).split(' ', Qt::SkipEmptyParts)) {
+        for (const QString &entry : QString(columns).split(' ', Qt::SkipEmptyParts)) {
             const int colon = entry.lastIndexOf(':');
             const QString name = entry.left(colon), type = entry.mid(colon + 1);
             const auto it = cols.find(name);    // exact, case-sensitive match of the name

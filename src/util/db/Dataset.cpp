@@ -3,6 +3,7 @@
 #include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
 #include "util/db/FieldRef.h"
+#include "util/db/SqliteBinding.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -48,35 +49,6 @@ QString keyOf(const QVariant &v)
         bool ok = false;
         const qint64 n = s.toLongLong(&ok);
         return ok ? QString::number(n) : s;
-    }
-    }
-}
-
-void bindValue(sqlite3_stmt *st, int i, const QVariant &v)
-{
-    if (!v.isValid() || v.isNull()) {
-        sqlite3_bind_null(st, i);
-        return;
-    }
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        sqlite3_bind_int64(st, i, v.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(st, i, v.toDouble());
-        break;
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
-        break;
-    }
-    default: {
-        const QByteArray u = v.toString().toUtf8();
-        sqlite3_bind_text(st, i, u.constData(), u.size(), SQLITE_TRANSIENT);
     }
     }
 }
@@ -228,7 +200,7 @@ void Dataset::readRows()
         throw DbError(error);
     }
     for (int i = 0; i < binds.size(); ++i)
-        bindValue(st, i + 1, binds[i]);
+        bindVariant(st, i + 1, binds[i]);
 
     const bool table = !m_tableName.isEmpty() && !m_overView;
     const int first = table ? 1 : 0;
@@ -950,25 +922,32 @@ void Dataset::cancel()
     if (!isEditing())
         return;
     if (m_state == State::Insert) {
-        const int at = m_current;
-        beginChange();
-        if (m_disableCount == 0)
-            beginRemoveRows({}, at, at);
-        m_rows.removeRow(at);
-        m_rowIds.removeAt(at);
-        if (m_disableCount == 0)
-            endRemoveRows();
-        endChange();
         m_buffer.clear();
         setState(State::Browse);
-        m_eof = m_rows.isEmpty();
-        setCurrent(m_rows.isEmpty() ? -1 : qMin(at, int(m_rows.size()) - 1), true);
+        dropCurrentRow();
         return;
     }
     m_buffer.clear();
     setState(State::Browse);
     if (m_disableCount == 0 && m_current >= 0)
         emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
+}
+
+void Dataset::dropCurrentRow()
+{
+    const int at = m_current;
+    beginChange();
+    if (m_disableCount == 0)
+        beginRemoveRows({}, at, at);
+    m_rows.removeRow(at);
+    m_rowIds.removeAt(at);
+    if (m_disableCount == 0)
+        endRemoveRows();
+    endChange();
+    invalidateIndexes();
+    // The next row becomes current, or the new last one.
+    m_eof = at >= m_rows.size();
+    setCurrent(m_rows.isEmpty() ? -1 : qMin(at, int(m_rows.size()) - 1), true);
 }
 
 bool Dataset::remove()
@@ -985,18 +964,7 @@ bool Dataset::remove()
         throw DbError(tr("%1 cannot be edited").arg(objectName()));
     m_connection->exec(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoted(m_tableName)),
                        {m_rowIds[m_current]});
-    const int at = m_current;
-    beginChange();
-    if (m_disableCount == 0)
-        beginRemoveRows({}, at, at);
-    m_rows.removeRow(at);
-    m_rowIds.removeAt(at);
-    if (m_disableCount == 0)
-        endRemoveRows();
-    endChange();
-    invalidateIndexes();
-    m_eof = at >= m_rows.size();
-    setCurrent(m_rows.isEmpty() ? -1 : qMin(at, int(m_rows.size()) - 1), true);
+    dropCurrentRow();
     return true;
 }
 

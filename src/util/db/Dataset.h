@@ -191,6 +191,7 @@ private:
     int storedFieldCount() const { return m_storedCount; }
     bool valuesMatch(const QVariant &a, const QVariant &b, LocateOptions options) const;
     void writeRow(); // throws DbError
+    void dropCurrentRow();
 
     DbConnection *m_connection = nullptr;
     State m_state = State::Inactive;

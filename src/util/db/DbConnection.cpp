@@ -1,6 +1,7 @@
 #include "util/db/DbConnection.h"
 
 #include "util/db/DbError.h"
+#include "util/db/SqliteBinding.h"
 #include "util/ufile.h"
 
 #include <QFileInfo>
@@ -143,36 +144,8 @@ sqlite3_stmt *DbConnection::prepared(const QString &sql, const QVariantList &bin
         m_statements.insert(sql, st);
     }
     sqlite3_clear_bindings(st);
-    for (int i = 0; i < binds.size(); ++i) {
-        const QVariant &v = binds[i];
-        const int at = i + 1;
-        if (!v.isValid() || v.isNull()) {
-            sqlite3_bind_null(st, at);
-            continue;
-        }
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool:
-            sqlite3_bind_int64(st, at, v.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            sqlite3_bind_double(st, at, v.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            sqlite3_bind_blob(st, at, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const QByteArray u = v.toString().toUtf8();
-            sqlite3_bind_text(st, at, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        }
-        }
-    }
+    for (int i = 0; i < binds.size(); ++i)
+        bindVariant(st, i + 1, binds[i]);
     return st;
 }
 
