@@ -177,8 +177,9 @@ TEST(ShippedDatabases, BuiltSoundAndCarryEveryTableViewAndColumn)
         EXPECT_EQ(db.value("PRAGMA integrity_check").toString(), "ok");
         // New projects are copies of the template, which the program itself never opens,
         // so it must be a plain single file; the program switches files it opens to WAL.
-        if (file.endsWith("Proj.mdb"))
+        if (file.endsWith("Proj.mdb")) {
             EXPECT_EQ(db.value("PRAGMA journal_mode").toString(), "delete");
+        }
         EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE name LIKE 's\\_%' ESCAPE '\\' "
                            "OR name = 'BuildYear'"), 0) << "build tables left behind";
         if (kPriceListFiles.contains(file))
