@@ -215,9 +215,7 @@ void BM_FilterRizMetre(benchmark::State &state)
     Dataset *rows = f.mdm.ATRizMetre;
     int place = 1;
     for (auto _ : state) {
-        rows->setFiltered(false);
-        rows->setFilter(Statements::measurementFilter(7, place));
-        rows->setFiltered(true);
+        rows->applyFilter(Statements::measurementFilter(7, place));
         readShownFields(rows);
         place = place % Places + 1;
     }
@@ -234,7 +232,7 @@ void BM_PlainFilteredRizMetre(benchmark::State &state)
     for (auto _ : state) {
         rows = plainRead(f.mdm.ADOConnectionProject,
                          QString::fromUtf8(PlainRizMetreWithItems)
-                             + QStringLiteral(" WHERE r.SoratvaziyatID = 7 AND r.PlaceId = %1 ORDER BY r.\"Row\"").arg(place));
+                             + QStringLiteral(" WHERE r.SoratvaziyatID = 7 AND r.PlaceId = %1 ORDER BY +r.\"Row\"").arg(place));
         place = place % Places + 1;
     }
     state.counters["rows"] = rows;
@@ -271,9 +269,7 @@ void BM_Save1000Rows(benchmark::State &state)
 {
     Fixture &f = fixture();
     Dataset *rows = f.mdm.ATRizMetre;
-    rows->setFiltered(false);
-    rows->setFilter(Statements::measurementFilter(20, 50));
-    rows->setFiltered(true);
+    rows->applyFilter(Statements::measurementFilter(20, 50));
     auto *random = QRandomGenerator::global();
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
@@ -295,10 +291,16 @@ void BM_Save1000Rows(benchmark::State &state)
 }
 BENCHMARK(BM_Save1000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Argument 0: the editing view holds the whole table (right after a project opens);
+// 1: it holds the chosen statement and place, as it does once a statement was chosen.
 void BM_CopyStatementOf5000Rows(benchmark::State &state)
 {
     Fixture &f = fixture();
     Statements statements(f.mdm);
+    if (state.range(0) == 1)
+        f.mdm.ATRizMetre->applyFilter(Statements::measurementFilter(3, 1));
+    else
+        f.mdm.ATRizMetre->setFiltered(false);
     f.mdm.ATSoratvaziyat->setFiltered(false);
     int copied = 0;
     for (auto _ : state) {
@@ -317,7 +319,7 @@ void BM_CopyStatementOf5000Rows(benchmark::State &state)
     }
     state.counters["rows"] = copied;
 }
-BENCHMARK(BM_CopyStatementOf5000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyStatementOf5000Rows)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(1);
 
 } // namespace
 

@@ -96,16 +96,12 @@ qint64 Statements::choose()
     const qint64 id = st->asInt(QStringLiteral("ID"));
     if (st->currentIndex() < 0)
         return 0;
-    st->setFiltered(false);
-    st->setFilter(QStringLiteral("(ID = %1) ").arg(id));
-    st->setFiltered(true);
+    st->applyFilter(QStringLiteral("(ID = %1) ").arg(id));
 
     Dataset *places = m_mdm.ATPlaces;
     const qint64 place = places->currentIndex() >= 0 ? places->asInt(QStringLiteral("ID")) : 0;
     Dataset *rows = m_mdm.ATRizMetre;
-    rows->setFiltered(false);
-    rows->setFilter(measurementFilter(id, place));
-    rows->setFiltered(true);
+    rows->applyFilter(measurementFilter(id, place));
     return id;
 }
 
@@ -114,9 +110,6 @@ int Statements::copyFrom(const QString &sourceText)
     Dataset *st = m_mdm.ATSoratvaziyat;
     if (st->isEditing() && !requiredFieldsFilled())
         return -1;
-    Dataset *source = m_mdm.ATRizMetre1;
-    source->close();
-    source->tryOpen();
     if (st->isEditing() && st->post() != Dataset::PostResult::Posted)
         return -1;
     const qint64 target = st->asInt(QStringLiteral("ID"));
@@ -128,8 +121,12 @@ int Statements::copyFrom(const QString &sourceText)
         return -1;
     }
 
+    // The source rows are read fresh, narrowed to the source statement in the same read.
+    Dataset *source = m_mdm.ATRizMetre1;
+    source->close();
     source->setFilter(QStringLiteral("SoratvaziyatID = %1").arg(from));
     source->setFiltered(true);
+    source->tryOpen();
     Dataset *rows = m_mdm.ATRizMetre;
     int copied = 0;
     rows->disableControls();

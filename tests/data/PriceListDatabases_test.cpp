@@ -145,10 +145,10 @@ const std::pair<const char *, const char *> kProjectSchema[] = {
 template <size_t N>
 void expectSchema(ShippedDb &db, const std::pair<const char *, const char *> (&schema)[N])
 {
-    for (const auto &[object, spec] : schema) {
+    for (const auto &[object, columns] : schema) {
         const auto cols = db.columns(object);
         EXPECT_FALSE(cols.empty()) << db.path().toStdString() << ": no " << object;
-        for (const QString &entry : QString(spec).split(' ', Qt::SkipEmptyParts)) {
+        for (const QString &entry : QString(columns).split(' ', Qt::SkipEmptyParts)) {
             const int colon = entry.lastIndexOf(':');
             const QString name = entry.left(colon), type = entry.mid(colon + 1);
             const auto it = cols.find(name);    // exact, case-sensitive match of the name
@@ -175,7 +175,11 @@ TEST(ShippedDatabases, BuiltSoundAndCarryEveryTableViewAndColumn)
         ShippedDb db(file);
         ASSERT_TRUE(db.isOpen());
         EXPECT_EQ(db.value("PRAGMA integrity_check").toString(), "ok");
-        EXPECT_EQ(db.value("PRAGMA journal_mode").toString(), "delete");
+        // New projects are copies of the template, which the program itself never opens,
+        // so it must be a plain single file; the program switches files it opens to WAL.
+        if (file.endsWith("Proj.mdb")) {
+            EXPECT_EQ(db.value("PRAGMA journal_mode").toString(), "delete");
+        }
         EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE name LIKE 's\\_%' ESCAPE '\\' "
                            "OR name = 'BuildYear'"), 0) << "build tables left behind";
         if (kPriceListFiles.contains(file))

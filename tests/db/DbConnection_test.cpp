@@ -60,7 +60,8 @@ TEST_F(DbConnectionTest, OpensInSafeModes)
     EXPECT_GE(conn.scalar("PRAGMA busy_timeout").toInt(), 1000);
     EXPECT_EQ(conn.scalar("PRAGMA trusted_schema").toInt(), 0);
     // Defensive mode: the schema cannot be written behind the engine's back.
-    EXPECT_THROW(conn.exec("PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='x'"), DbError);
+    conn.exec("PRAGMA writable_schema=ON");
+    EXPECT_THROW(conn.exec("UPDATE sqlite_master SET sql='x'"), DbError);
 }
 
 TEST_F(DbConnectionTest, NamesAreMatchedWithoutRegardToCase)

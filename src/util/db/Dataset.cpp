@@ -3,6 +3,7 @@
 #include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
 #include "util/db/FieldRef.h"
+#include "util/db/SqliteBinding.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -48,35 +49,6 @@ QString keyOf(const QVariant &v)
         bool ok = false;
         const qint64 n = s.toLongLong(&ok);
         return ok ? QString::number(n) : s;
-    }
-    }
-}
-
-void bindValue(sqlite3_stmt *st, int i, const QVariant &v)
-{
-    if (!v.isValid() || v.isNull()) {
-        sqlite3_bind_null(st, i);
-        return;
-    }
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        sqlite3_bind_int64(st, i, v.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(st, i, v.toDouble());
-        break;
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
-        break;
-    }
-    default: {
-        const QByteArray u = v.toString().toUtf8();
-        sqlite3_bind_text(st, i, u.constData(), u.size(), SQLITE_TRANSIENT);
     }
     }
 }
@@ -228,7 +200,7 @@ void Dataset::readRows()
         throw DbError(error);
     }
     for (int i = 0; i < binds.size(); ++i)
-        bindValue(st, i + 1, binds[i]);
+        bindVariant(st, i + 1, binds[i]);
 
     const bool table = !m_tableName.isEmpty() && !m_overView;
     const int first = table ? 1 : 0;
@@ -377,6 +349,16 @@ void Dataset::setFiltered(bool on)
     if (m_filtered == on)
         return;
     m_filtered = on;
+    if (isActive())
+        refresh();
+}
+
+void Dataset::applyFilter(const QString &expression)
+{
+    if (m_filtered && m_filter == expression)
+        return;
+    m_filter = expression;
+    m_filtered = true;
     if (isActive())
         refresh();
 }
@@ -912,9 +894,8 @@ void Dataset::writeRow()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')),
                                                                        marks.join(QLatin1Char(',')));
         }
-        QSqlQuery q = m_connection->select(sql, values);
-        id = q.lastInsertId().toLongLong();
-        q.finish();
+        m_connection->exec(sql, values);
+        id = m_connection->lastInsertId();
     } else {
         QStringList sets;
         for (const QString &c : columns)
@@ -923,19 +904,15 @@ void Dataset::writeRow()
         m_connection->exec(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(table, sets.join(QLatin1Char(','))),
                            values);
     }
-    // Read the stored row back: defaults and the counter come from the database.
-    QVector<QVariant> stored = m_buffer;
-    QSqlQuery q = m_connection->select(QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?").arg(table), {id});
-    if (q.next()) {
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < m_storedCount; ++i) {
-            const int c = rec.indexOf(m_fields[i].name);
-            if (c >= 0)
-                stored[i] = q.value(c).isNull() ? QVariant() : q.value(c);
-        }
-    }
-    q.finish();
-    m_rows.setRow(m_current, stored);
+    // Read the stored row back: defaults and the counter come from the database. The
+    // table's columns come in the order the dataset read them.
+    bool readBack = false;
+    m_connection->forEachRow(QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?").arg(table), {id}, [&](sqlite3_stmt *st) {
+        m_rows.setFromStatement(m_current, st, 0, qMin(m_storedCount, sqlite3_column_count(st)));
+        readBack = true;
+    });
+    if (!readBack)
+        m_rows.setRow(m_current, m_buffer);
     m_rowIds[m_current] = id;
     m_buffer.clear();
     invalidateIndexes();
@@ -946,27 +923,32 @@ void Dataset::cancel()
     if (!isEditing())
         return;
     if (m_state == State::Insert) {
-        const int at = m_current;
-        // Out of editing before the row goes: a view that moves to a neighbour as the row
-        // disappears must not save the abandoned row on its way.
         m_buffer.clear();
         setState(State::Browse);
-        beginChange();
-        if (m_disableCount == 0)
-            beginRemoveRows({}, at, at);
-        m_rows.removeRow(at);
-        m_rowIds.removeAt(at);
-        if (m_disableCount == 0)
-            endRemoveRows();
-        endChange();
-        m_eof = m_rows.isEmpty();
-        setCurrent(m_rows.isEmpty() ? -1 : qMin(at, int(m_rows.size()) - 1), true);
+        dropCurrentRow();
         return;
     }
     m_buffer.clear();
     setState(State::Browse);
     if (m_disableCount == 0 && m_current >= 0)
         emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
+}
+
+void Dataset::dropCurrentRow()
+{
+    const int at = m_current;
+    beginChange();
+    if (m_disableCount == 0)
+        beginRemoveRows({}, at, at);
+    m_rows.removeRow(at);
+    m_rowIds.removeAt(at);
+    if (m_disableCount == 0)
+        endRemoveRows();
+    endChange();
+    invalidateIndexes();
+    // The next row becomes current, or the new last one.
+    m_eof = at >= m_rows.size();
+    setCurrent(m_rows.isEmpty() ? -1 : qMin(at, int(m_rows.size()) - 1), true);
 }
 
 bool Dataset::remove()
@@ -983,18 +965,7 @@ bool Dataset::remove()
         throw DbError(tr("%1 cannot be edited").arg(objectName()));
     m_connection->exec(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoted(m_tableName)),
                        {m_rowIds[m_current]});
-    const int at = m_current;
-    beginChange();
-    if (m_disableCount == 0)
-        beginRemoveRows({}, at, at);
-    m_rows.removeRow(at);
-    m_rowIds.removeAt(at);
-    if (m_disableCount == 0)
-        endRemoveRows();
-    endChange();
-    invalidateIndexes();
-    m_eof = at >= m_rows.size();
-    setCurrent(m_rows.isEmpty() ? -1 : qMin(at, int(m_rows.size()) - 1), true);
+    dropCurrentRow();
     return true;
 }
 

@@ -56,6 +56,8 @@ public:
     void setFilter(const QString &expression);
     QString filter() const { return m_filter; }
     void setFiltered(bool on);
+    // Replaces the filter and switches it on with a single read of the rows.
+    void applyFilter(const QString &expression);
     bool isFiltered() const { return m_filtered; }
     // Column names separated by ';' or ',' as in "row" or "ProjFaharesId;ChapterNo".
     void setOrder(const QString &fields);
@@ -191,6 +193,7 @@ private:
     int storedFieldCount() const { return m_storedCount; }
     bool valuesMatch(const QVariant &a, const QVariant &b, LocateOptions options) const;
     void writeRow(); // throws DbError
+    void dropCurrentRow();
 
     DbConnection *m_connection = nullptr;
     State m_state = State::Inactive;

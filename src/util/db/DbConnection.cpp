@@ -1,6 +1,7 @@
 #include "util/db/DbConnection.h"
 
 #include "util/db/DbError.h"
+#include "util/db/SqliteBinding.h"
 #include "util/ufile.h"
 
 #include <QFileInfo>
@@ -117,6 +118,7 @@ void DbConnection::close()
         return;
     }
     emit aboutToClose();
+    finalizeStatements();
     if (m_transactionDepth > 0)
         database().rollback();
     m_transactionDepth = 0;
@@ -126,10 +128,60 @@ void DbConnection::close()
     m_fileName.clear();
 }
 
+sqlite3_stmt *DbConnection::prepared(const QString &sql, const QVariantList &binds)
+{
+    if (!m_open)
+        throw DbError(tr("Database is not open: %1").arg(sql));
+    sqlite3 *db = handle();
+    sqlite3_stmt *st = m_statements.value(sql);
+    if (!st) {
+        const QByteArray text = resolveCrossDatabase(sql).toUtf8();
+        if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(st);
+            throw DbError(error);
+        }
+        m_statements.insert(sql, st);
+    }
+    sqlite3_clear_bindings(st);
+    for (int i = 0; i < binds.size(); ++i)
+        bindVariant(st, i + 1, binds[i]);
+    return st;
+}
+
 void DbConnection::exec(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery q = select(sql, binds);
-    q.finish();
+    forEachRow(sql, binds, {});
+}
+
+void DbConnection::forEachRow(const QString &sql, const QVariantList &binds,
+                              const std::function<void(sqlite3_stmt *)> &reader)
+{
+    sqlite3_stmt *st = prepared(sql, binds);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (reader)
+            reader(st);
+    }
+    if (rc != SQLITE_DONE) {
+        const QString error = QString::fromUtf8(sqlite3_errmsg(handle()));
+        sqlite3_reset(st);
+        throw DbError(error);
+    }
+    sqlite3_reset(st);
+}
+
+qint64 DbConnection::lastInsertId() const
+{
+    sqlite3 *db = handle();
+    return db ? sqlite3_last_insert_rowid(db) : 0;
+}
+
+void DbConnection::finalizeStatements()
+{
+    for (sqlite3_stmt *st : std::as_const(m_statements))
+        sqlite3_finalize(st);
+    m_statements.clear();
 }
 
 QSqlQuery DbConnection::select(const QString &sql, const QVariantList &binds)

@@ -8,6 +8,7 @@
 #include <functional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class QSqlQuery;
 
 // One database file. Opening replaces any earlier file; a file that is missing or is
@@ -39,7 +40,13 @@ public:
     sqlite3 *handle() const;
 
     // Runs one statement; throws DbError when the engine refuses it (or when closed).
+    // Statements are prepared once per connection and kept, since the same few are run
+    // for every row saved.
     void exec(const QString &sql, const QVariantList &binds = {});
+    // The row id given to the last row inserted through this connection.
+    qint64 lastInsertId() const;
+    // Runs a query and hands each result row to the reader, then releases the statement.
+    void forEachRow(const QString &sql, const QVariantList &binds, const std::function<void(sqlite3_stmt *)> &reader);
     // Runs a query and returns it positioned before its first row; throws DbError.
     QSqlQuery select(const QString &sql, const QVariantList &binds = {});
     // The first column of the first row, or an invalid QVariant when there is none.
@@ -69,10 +76,13 @@ signals:
 private:
     void applySettings();
     bool attach(const QString &schema, const QString &file);
+    sqlite3_stmt *prepared(const QString &sql, const QVariantList &binds);
+    void finalizeStatements();
 
     QString m_connectionName;
     QString m_fileName;
     bool m_open = false;
     int m_transactionDepth = 0;
     QHash<QString, QString> m_attached; // schema -> file
+    QHash<QString, sqlite3_stmt *> m_statements; // text as given -> prepared statement
 };

@@ -25,6 +25,16 @@ quint32 RowStore::internText(std::string_view utf8)
 
 void RowStore::appendFromStatement(sqlite3_stmt *st, int first, int count)
 {
+    m_rows << rowOf(st, first, count);
+}
+
+void RowStore::setFromStatement(int row, sqlite3_stmt *st, int first, int count)
+{
+    m_rows[row] = rowOf(st, first, count);
+}
+
+RowStore::Row RowStore::rowOf(sqlite3_stmt *st, int first, int count)
+{
     Row row(count);
     for (int c = 0; c < count; ++c) {
         Cell &cell = row[c];
@@ -53,7 +63,7 @@ void RowStore::appendFromStatement(sqlite3_stmt *st, int first, int count)
             cell.integer = 0;
         }
     }
-    m_rows << row;
+    return row;
 }
 
 RowStore::Cell RowStore::cellOf(const QVariant &v)

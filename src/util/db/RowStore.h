@@ -24,6 +24,8 @@ public:
 
     // Appends the current row of a statement, columns [first, first + count).
     void appendFromStatement(sqlite3_stmt *statement, int first, int count);
+    // Replaces a row with the current row of a statement.
+    void setFromStatement(int row, sqlite3_stmt *statement, int first, int count);
     void appendRow(const QVector<QVariant> &values);
     void insertRow(int at, const QVector<QVariant> &values);
     void setRow(int row, const QVector<QVariant> &values);
@@ -47,6 +49,7 @@ private:
     using Row = QVector<Cell>;
 
     Cell cellOf(const QVariant &v);
+    Row rowOf(sqlite3_stmt *statement, int first, int count);
     quint32 internText(std::string_view utf8);
 
     QVector<Row> m_rows;
