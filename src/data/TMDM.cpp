@@ -1,6 +1,7 @@
 #include "data/TMDM.h"
 
 #include "measurement/RowQuantity.h"
+#include "measurement/Statements.h"
 #include "util/Prompter.h"
 #include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
@@ -105,6 +106,7 @@ void TMDM::createProjectDatasets()
 
     ATSoratvaziyat = new TableDataset(QStringLiteral("ATSoratvaziyat"), this, c, QStringLiteral("Soratvaziyat"));
     ATSoratvaziyat->setDisplayFormat(QStringLiteral("StartDate"), QStringLiteral("00/00/00"));
+    ATSoratvaziyat->setBeforePost([](Dataset &ds) { return Statements::requiredFieldsFilled(ds); });
     ATSoratvaziyat->setDisplayFormat(QStringLiteral("EndDate"), QStringLiteral("00/00/00"));
 
     ATProjParams = new TableDataset(QStringLiteral("ATProjParams"), this, c, QStringLiteral("Params"));

@@ -43,11 +43,10 @@ bool Statements::prepareForMenu()
     return true;
 }
 
-bool Statements::requiredFieldsFilled() const
+bool Statements::requiredFieldsFilled(const Dataset &st)
 {
-    const Dataset *st = m_mdm.ATSoratvaziyat;
     for (const char *field : {"SoratvaziyatNo", "type", "StartDate", "EndDate"}) {
-        if (isEmptyValue(st->value(QString::fromLatin1(field)))) {
+        if (isEmptyValue(st.value(QString::fromLatin1(field)))) {
             Prompter::instance().message(QStringLiteral("فيلدهاي ستاره دار را پر کنيد"));
             return false;
         }
@@ -57,10 +56,6 @@ bool Statements::requiredFieldsFilled() const
 
 bool Statements::save()
 {
-    if (!m_mdm.ATSoratvaziyat->isEditing())
-        return true;
-    if (!requiredFieldsFilled())
-        return false;
     return m_mdm.ATSoratvaziyat->post() == Dataset::PostResult::Posted;
 }
 
@@ -108,7 +103,7 @@ qint64 Statements::choose()
 int Statements::copyFrom(const QString &sourceText)
 {
     Dataset *st = m_mdm.ATSoratvaziyat;
-    if (st->isEditing() && !requiredFieldsFilled())
+    if (st->isEditing() && !requiredFieldsFilled(*st))
         return -1;
     if (st->isEditing() && st->post() != Dataset::PostResult::Posted)
         return -1;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class Dataset;
 class TMDM;
 
 // The progress statements of the open project: creating, checking, choosing and copying
@@ -19,8 +20,8 @@ public:
     bool prepareForMenu();
 
     // Statement code, kind, start date and end date, in this order; tells the user at the
-    // first empty one.
-    bool requiredFieldsFilled() const;
+    // first empty one. The statements view runs it before every save, however it is saved.
+    static bool requiredFieldsFilled(const Dataset &statement);
     // Checks and saves the statement being edited.
     bool save();
     // A new statement after the last one, in editing.

@@ -180,9 +180,9 @@ protected:
     QStringList visibleWindows()
     {
         QStringList names;
-        for (const QDialog *d : main().findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
-            if (d->isVisible())
-                names << d->objectName();
+        for (const QWidget *w : main().findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isWindow() && w->isVisible())
+                names << w->objectName();
         return names;
     }
     QString statementLabel() { return main().findChild<QLabel *>("LSoratvaziyatNo")->text(); }
@@ -215,13 +215,16 @@ TEST_F(TFMainTest, StartsWithNoProjectOnTheYear95PriceListWithEveryWindowInItsOr
 
     QStringList created;
     for (QObject *child : w.children())
-        if (auto *d = qobject_cast<QDialog *>(child))
-            created << d->objectName();
+        if (auto *window = qobject_cast<QWidget *>(child); window && window->isWindow())
+            created << window->objectName();
     EXPECT_EQ(created, (QStringList{"TFahares", "TFRizMetre", "TFProjSettings", "TFItemFinder", "TFAnalysis",
                                     "TFCalculator", "TFTadil", "TFAbout", "TFResources", "TFManategh",
                                     "TFSuratReport", "TFTadilSettings", "TFInternetUpdater", "TForm1", "TFHaml",
-                                    "TFAnalChapters", "TFAnalaysisDetail", "TFNewResItem",
-                                    "TFProjFaharesChaptersCoef", "TFtadilsuratv", "TStar", "TFItemDelkhah"}));
+                                    "TFAnalChapters", "TFAnalaysisDetail", "TFNewResItem", "TFtadilsuratv",
+                                    "TStar", "TFItemDelkhah"}));
+    // The chapter default window belongs to the settings window, so that it stays usable
+    // beside it while the settings are shown modally.
+    EXPECT_NE(w.programWindow("TFProjSettings")->findChild<QWidget *>("TFProjFaharesChaptersCoef"), nullptr);
     EXPECT_TRUE(visibleWindows().isEmpty());
     EXPECT_TRUE(prompter.messages.isEmpty());
 }

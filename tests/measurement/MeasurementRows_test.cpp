@@ -146,6 +146,14 @@ TEST_F(MeasurementRowsTest, RequiredStatementFieldsInOrder)
         statements.cancel();
     }
     EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM Soratvaziyat"), QStringList{"2"});
+
+    // Moving away from an unfinished statement (a click in the grid) is refused the same way.
+    prompter.messages.clear();
+    statements.appendNew();
+    mdm.ATSoratvaziyat->setValue("SoratvaziyatNo", 3);
+    EXPECT_FALSE(mdm.ATSoratvaziyat->first());
+    EXPECT_EQ(prompter.messages, QStringList{Required});
+    EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM Soratvaziyat"), QStringList{"2"});
 }
 
 TEST_F(MeasurementRowsTest, FirstStatementRuleOfTheMenu)

@@ -1,9 +1,14 @@
 #include "app/ui/ProgramWindows.h"
 
 #include "app/ui/HelpHook.h"
+
+#include <QDialog>
 #include "app/ui/PendingWindow.h"
 #include "app/ui/TFAbout.h"
 #include "app/ui/TFMain.h"
+#include "measurement/ui/TFtadilsuratv.h"
+#include "pricing/ui/TFProjFaharesChaptersCoef.h"
+#include "pricing/ui/TFProjSettings.h"
 #include "util/ui/TFCalculator.h"
 
 void ProgramWindows::create(TFMain &main)
@@ -18,7 +23,11 @@ void ProgramWindows::create(TFMain &main)
 
     pending("TFahares", QStringLiteral("فهارس بها"), 1015);
     pending("TFRizMetre", QStringLiteral("ريز متره"), 1014);
-    pending("TFProjSettings", QStringLiteral("تنظيمات پروژه"), 1008);
+    // The chapter default window belongs to the settings window: it stays usable beside
+    // it while the settings are shown modally.
+    auto *settings = new TFProjSettings(main.mdm(), main.session(), &main);
+    add(settings, 1008);
+    add(settings->chaptersWindow(), 1025);
     pending("TFItemFinder", QStringLiteral("آيتم ياب"));
     pending("TFAnalysis", QStringLiteral("آناليز بها"), 1021);
     auto *calculator = new TFCalculator(&main);
@@ -36,8 +45,13 @@ void ProgramWindows::create(TFMain &main)
     pending("TFAnalChapters", QStringLiteral("فصلها و رشته ها"), 1023);
     pending("TFAnalaysisDetail", QStringLiteral("آناليز آيتم"), 1022);
     pending("TFNewResItem", QStringLiteral("منبع جديد"));
-    pending("TFProjFaharesChaptersCoef", QStringLiteral("ضرايب پيش فرض فصلها"), 1025);
-    pending("TFtadilsuratv", QStringLiteral("صورت وضعيت"), 1010);
+    auto *statements = new TFtadilsuratv(main.mdm(), &main);
+    add(statements, 1010);
+    // The chosen statement is measured in the measurement window.
+    QObject::connect(statements, &TFtadilsuratv::statementChosen, &main, [&main](qint64) {
+        if (auto *measurement = qobject_cast<QDialog *>(main.programWindow(QStringLiteral("TFRizMetre"))))
+            measurement->exec();
+    });
     // The report module (TReps) comes here in the order; it holds the report templates
     // and arrives with the reports.
     pending("TStar", QStringLiteral("Star"));

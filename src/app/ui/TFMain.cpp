@@ -1,5 +1,8 @@
 #include "app/ui/TFMain.h"
 
+#include "measurement/ui/TFtadilsuratv.h"
+#include "util/ui/DbGuard.h"
+
 #include "app/ProjectSession.h"
 #include "app/ui/HelpHook.h"
 #include "app/ui/ProgramIcon.h"
@@ -249,13 +252,7 @@ QAction *TFMain::addCommand(QWidget *menu, const QString &caption, Needs needs, 
 
 void TFMain::runGuarded(const std::function<void()> &command)
 {
-    try {
-        command();
-    } catch (const DbError &e) {
-        Prompter::instance().message(e.text());
-    } catch (const std::exception &e) {
-        Prompter::instance().message(QString::fromUtf8(e.what()));
-    }
+    DbGuard::run(command);
 }
 
 void TFMain::SetOpenFns()
@@ -295,15 +292,11 @@ void TFMain::showStatements()
 {
     if (m_session->CheckIsCloseProj())
         return;
-    QWidget *window = programWindow(QStringLiteral("TFtadilsuratv"));
+    auto *window = qobject_cast<TFtadilsuratv *>(programWindow(QStringLiteral("TFtadilsuratv")));
     if (!window)
         throw std::logic_error("TFtadilsuratv was not created");
-    window->show();
-    window->raise();
-    window->activateWindow();
-    m_mdm.ATSoratvaziyat->setFiltered(false);
-    // The statements window itself puts a lone statement without a kind into editing,
-    // so the user completes the first statement at once.
+    // Lists every statement and, for a lone statement without a kind, opens its editing.
+    window->showFromMenu();
 }
 
 void TFMain::showModal(const QString &className)

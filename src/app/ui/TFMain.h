@@ -28,6 +28,7 @@ public:
     static TFMain *instance();
 
     ProjectSession &session() const { return *m_session; }
+    TMDM &mdm() const { return m_mdm; }
     // Both tell the user and return true when the calling command must stop.
     bool CheckIsCloseProj() const;
     bool CheckIsCloseTadilProj() const;
