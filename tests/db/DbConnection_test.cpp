@@ -96,6 +96,16 @@ TEST_F(DbConnectionTest, CrossDatabaseQueryReadsTheYearItNames)
         ASSERT_EQ(q.recordCount(), 1);
         EXPECT_EQ(q.asInt("phi"), price) << year;
     }
+    // A statement run again after the connection moved to another year and back still
+    // finds its year.
+    const QString byYear = "SELECT phi FROM [DB\\94.mdb].QPL WHERE MasterItem = 1010101";
+    EXPECT_EQ(conn.scalar(byYear).toInt(), 1000);
+    conn.exec("UPDATE RizMetre SET Item = Item WHERE Item IN (SELECT MasterItem FROM [DB\\94.mdb].QPL)");
+    q.close();
+    q.setSql(DbConnection::pointToYear(stored, "95"));
+    ASSERT_TRUE(q.tryOpen());
+    conn.exec("UPDATE RizMetre SET Item = Item WHERE Item IN (SELECT MasterItem FROM [DB\\94.mdb].QPL)");
+
     // The lower-case folder form of the reference works too, and a missing year stays closed.
     q.close();
     q.setSql("SELECT count(*) AS n FROM [db\\95.mdb].QPL");

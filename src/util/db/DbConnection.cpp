@@ -133,9 +133,12 @@ sqlite3_stmt *DbConnection::prepared(const QString &sql, const QVariantList &bin
     if (!m_open)
         throw DbError(tr("Database is not open: %1").arg(sql));
     sqlite3 *db = handle();
+    // Resolving attaches the files the text reads, also for a kept statement: the year
+    // it names may have been let go since.
+    const QString resolved = resolveCrossDatabase(sql);
     sqlite3_stmt *st = m_statements.value(sql);
     if (!st) {
-        const QByteArray text = resolveCrossDatabase(sql).toUtf8();
+        const QByteArray text = resolved.toUtf8();
         if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
             const QString error = QString::fromUtf8(sqlite3_errmsg(db));
             sqlite3_finalize(st);
