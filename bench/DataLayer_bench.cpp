@@ -146,6 +146,18 @@ Fixture &fixture()
     return f;
 }
 
+// Opening the large project: every table of the project file, the year's price list,
+// the six queries that read it, and the star-item merge.
+void BM_OpenProject(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        if (!f.session.OpenFile(f.data.projectFile()))
+            state.SkipWithError("the project did not open");
+    }
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Reads every row the plain way: step through a statement and fetch each column.
 qint64 plainRead(DbConnection *c, const QString &sql)
 {

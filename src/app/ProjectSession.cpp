@@ -91,7 +91,10 @@ ProjectSession::Failure ProjectSession::openSteps(const QString &fn, QString &ye
     ufile::AppendFileOpenNameToReg(fn);
     m_mdm.AQRizMetre->close();
 
-    uAdo::ConnectToDbAccessAndActiveTables(m_mdm.ADOConnectionProject, fn, &m_mdm);
+    // The project connection's queries read the price list of the year, which is known
+    // only further on; they are opened once, at that point.
+    uAdo::ConnectToDbAccess(m_mdm.ADOConnectionProject, fn);
+    uAdo::ActiveTables(m_mdm.ADOConnectionProject, &m_mdm, true);
     DbConnection *project = m_mdm.ADOConnectionProject;
     if (!project->isOpen())
         return Failure::NotADatabase;
