@@ -63,6 +63,10 @@ TFItemFinder::TFItemFinder(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataset(templates);
     new GridColumns(DBGrid1, {QStringLiteral("Name")});
+    // The templates are few: room for three of them without scrolling.
+    const int threeRows = DBGrid1->horizontalHeader()->sizeHint().height()
+                          + 3 * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth();
+    DBGrid1->setFixedHeight(threeRows + 2);
     DBNavigator1 = new DBNavigator(this);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setDataset(templates);
@@ -81,10 +85,11 @@ TFItemFinder::TFItemFinder(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(
     DBGrid3 = new DBGrid(this);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
     DBGrid3->setDataset(items);
-    // An item is attached by its code; what it is comes from the year's price list.
+    // An item is attached by its code; what it is comes from the year's price list. The
+    // long description goes last, where the room left over is.
     new GridColumns(DBGrid3,
-                    {QStringLiteral("MasterItem"), QStringLiteral("Desc"), QStringLiteral("UnitName"),
-                     QStringLiteral("phi"), QStringLiteral("Note")},
+                    {QStringLiteral("MasterItem"), QStringLiteral("UnitName"), QStringLiteral("phi"),
+                     QStringLiteral("Note"), QStringLiteral("Desc")},
                     {QStringLiteral("Desc"), QStringLiteral("UnitName"), QStringLiteral("phi")});
     DBNavigator3 = new DBNavigator(this);
     DBNavigator3->setObjectName(QStringLiteral("DBNavigator3"));
@@ -122,8 +127,8 @@ TFItemFinder::TFItemFinder(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(
 
     // Right to left: the lists on the right, the tree on the left.
     auto *lists = new QVBoxLayout;
-    lists->addWidget(titled(QStringLiteral("پروژه"), DBGrid1, DBNavigator1), 2);
-    lists->addWidget(DBGrid2, 3);
+    lists->addWidget(titled(QStringLiteral("پروژه"), DBGrid1, DBNavigator1));
+    lists->addWidget(DBGrid2, 4);
     lists->addWidget(DBGrid3, 3);
     lists->addWidget(DBNavigator3);
 
@@ -133,9 +138,9 @@ TFItemFinder::TFItemFinder(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(
     treeSide->addWidget(GroupBox1);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(lists, 3);
+    layout->addLayout(lists, 5);
     layout->addLayout(treeSide, 2);
-    resize(1000, 660);
+    resize(1100, 720);
 
     DbGuard::onClick(Button1, [this] { showTree(); });
     DbGuard::onClick(Button2, [this] { addJob(false); });
