@@ -60,8 +60,12 @@ QVector<JobRow> ItemFinder::jobs() const
 JobTree ItemFinder::jobsToTree()
 {
     Dataset *job = m_mdm.ATJob;
-    if (job->isEditing())
-        job->post();
+    if (!job->isActive())
+        return {};
+    if (job->isEditing() && job->post() != Dataset::PostResult::Posted)
+        return {};
+    // A Tartib or level typed in the jobs grid counts: the rows are read again in order.
+    job->refresh();
     const JobTree tree = JobTree::build(jobs());
     if (tree.size() == 0)
         return tree;

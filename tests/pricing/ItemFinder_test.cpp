@@ -65,6 +65,19 @@ TEST_F(ItemFinderTest, TreeOfATemplateAndItsNodePositions)
     EXPECT_EQ(mdm.ATJob->asInt("NodeAddr"), tree.nodeOf(mdm.ATJob->asInt("ID")));
 }
 
+TEST_F(ItemFinderTest, ATartibTypedInTheGridMovesTheJobInTheTree)
+{
+    ASSERT_TRUE(finder.chooseJob(2));
+    mdm.ATJob->setValue("Tartib", 6.5); // after job 6, the last of job 3's branch
+    const JobTree tree = finder.jobsToTree();
+    EXPECT_FALSE(mdm.ATJob->isEditing());
+    EXPECT_EQ(tree.nodeOf(2), 5);
+    EXPECT_EQ(tree.nodes()[tree.nodeOf(2)].parent, tree.nodeOf(1));
+    EXPECT_EQ(tree.nodes()[tree.nodeOf(1)].children.last(), tree.nodeOf(2));
+    EXPECT_EQ(onDisk("SELECT NodeAddr FROM Job WHERE ID = 2"), QStringList{"5"});
+    EXPECT_EQ(mdm.ATJob->asInt("ID"), 2);
+}
+
 TEST_F(ItemFinderTest, ItemsOfEveryShippedJobAreInTheYear95List)
 {
     int items = 0;

@@ -139,6 +139,22 @@ TEST_F(TFItemFinderTest, CommandsChangeTheTreeAndTheJobs)
     EXPECT_EQ(onDisk("SELECT count(*) FROM Job WHERE ProjectId = '1' AND NodeAddr = Tartib - 1"), QStringList{"28"});
 }
 
+TEST_F(TFItemFinderTest, ClosingSavesATypedItemOrStaysOpenToSayWhyNot)
+{
+    tree()->setCurrentItem(nodeOf(2));
+    Dataset *items = mdm.ATJobItem;
+    items->append();
+    items->setValue("MasterItem", 99999999);
+    window->reject();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("آیتم در فهارس موجود نیست")});
+
+    items->setValue("MasterItem", 10070101);
+    window->reject();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(onDisk("SELECT count(*) FROM JobItems WHERE JobId = '2' AND MasterItem = 10070101"), QStringList{"1"});
+}
+
 class TFManateghTest : public ::testing::Test
 {
 protected:

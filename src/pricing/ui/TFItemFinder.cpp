@@ -178,6 +178,19 @@ void TFItemFinder::showEvent(QShowEvent *event)
     });
 }
 
+void TFItemFinder::done(int result)
+{
+    bool saved = true;
+    const bool ran = DbGuard::run([&] {
+        for (Dataset *ds : {static_cast<Dataset *>(m_mdm.ATJobItem), static_cast<Dataset *>(m_mdm.ATJob),
+                            static_cast<Dataset *>(m_mdm.ATProject)})
+            if (saved && ds->isEditing() && ds->post() != Dataset::PostResult::Posted)
+                saved = false;
+    });
+    if (ran && saved)
+        QDialog::done(result);
+}
+
 void TFItemFinder::showTree()
 {
     const qint64 current = m_mdm.ATJob->isActive() && m_mdm.ATJob->currentIndex() >= 0

@@ -25,6 +25,9 @@ public:
     // The ID of the job a node stands for; 0 for none.
     static qint64 jobOf(const QTreeWidgetItem *node);
 
+    // Closing saves what was typed in the grids; a save refused keeps the window open.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
