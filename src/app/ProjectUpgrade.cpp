@@ -11,8 +11,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
 
@@ -131,6 +134,47 @@ void retypeColumn(DbConnection *c, const QString &table, const QString &column, 
     c->exec(QStringLiteral("RELEASE retype_column"));
 }
 
+// Every "Table.Column" of a new project (the template under the program folder) that the
+// open file lacks, a table missing altogether as "Table"; empty when the template cannot
+// be read. The template is only read, never changed.
+QStringList missingFromTemplate(DbConnection *c)
+{
+    const QString columnsSql = QStringLiteral(
+        "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p"
+        " WHERE m.type = 'table' AND m.name <> 'sqlite_sequence' ORDER BY m.name, p.cid");
+    QList<QPair<QString, QString>> wanted;
+    sqlite3 *db = nullptr;
+    const QString templateFile = ufile::progPath(QStringLiteral("DB/Proj.mdb"));
+    if (QFileInfo(templateFile).isFile()
+        && sqlite3_open_v2(templateFile.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray text = columnsSql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                wanted << qMakePair(textAt(st, 0), textAt(st, 1));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+
+    QSet<QString> tables;
+    QSet<QString> present;
+    c->forEachRow(columnsSql, {}, [&](sqlite3_stmt *st) {
+        tables << textAt(st, 0).toLower();
+        present << textAt(st, 0).toLower() + QLatin1Char('.') + textAt(st, 1).toLower();
+    });
+    QStringList missing;
+    for (const auto &[table, column] : std::as_const(wanted)) {
+        if (!tables.contains(table.toLower())) {
+            if (!missing.contains(table))
+                missing << table;
+        } else if (!present.contains(table.toLower() + QLatin1Char('.') + column.toLower())) {
+            missing << table + QLatin1Char('.') + column;
+        }
+    }
+    return missing;
+}
+
 } // namespace
 
 ProjectUpgrade::ProjectUpgrade(TMDM &mdm, ProjectSession &session)
@@ -155,12 +199,16 @@ bool ProjectUpgrade::upgrade(const QString &fn)
         outcome = upgradeSteps(fn, detail);
     } catch (const DbError &e) {
         detail = e.text();
+    } catch (const std::exception &e) {
+        detail = QString::fromLocal8Bit(e.what());
     }
 
     QString message;
     switch (outcome) {
     case Outcome::Upgraded:
-        message = QStringLiteral("فايل «%1» بروز رساني شد.").arg(fn);
+        message = detail.isEmpty()
+                      ? QStringLiteral("فايل «%1» بروز رساني شد.").arg(fn)
+                      : QStringLiteral("فايل «%1» بروز رساني شد، ولي اين جدول ها و ستون ها هنوز در آن نيست: %2").arg(fn, detail);
         break;
     case Outcome::NotAProject:
         message = QStringLiteral("فايل «%1» بروز رساني نشد: اين فايل يک فايل پروژه نيست يا قابل خواندن نيست.").arg(fn);
@@ -185,9 +233,13 @@ ProjectUpgrade::Outcome ProjectUpgrade::upgradeSteps(const QString &fn, QString 
     uAdo::ConnectToDbAccess(m_project, fn);
     // Tables every version had; without them the groups would add tables to somebody
     // else's database.
-    if (!m_project->isOpen() || !hasTable(m_project, QStringLiteral("RizMetre"))
-        || !hasTable(m_project, QStringLiteral("Places")))
+    try {
+        if (!m_project->isOpen() || !hasTable(m_project, QStringLiteral("RizMetre"))
+            || !hasTable(m_project, QStringLiteral("Places")))
+            return Outcome::NotAProject;
+    } catch (const DbError &) {
         return Outcome::NotAProject;
+    }
 
     Outcome outcome = Outcome::Upgraded;
     m_project->bulk([&] {
@@ -211,9 +263,10 @@ void ProjectUpgrade::runSchemaAndRows(QString &detail, Outcome &outcome)
     // Place parent column.
     group({sql(QStringLiteral("ALTER TABLE Places ADD COLUMN Parent INTEGER"))});
 
-    // Statements and the first new columns. The first statement is inserted plainly: the
-    // statements view would refuse it for its empty kind and dates, which the user is
-    // asked to fill when the statements window next opens.
+    // Statements and the first new columns. New tables and columns are made exactly as a
+    // new project has them, so an upgraded file and a new one do not differ. The first
+    // statement is inserted plainly: the statements view would refuse it for its empty
+    // kind and dates, which the user is asked to fill when the statements window opens.
     group({
         sql(QStringLiteral("ALTER TABLE Places ADD COLUMN SoratvaziyatID INTEGER")),
         sql(QStringLiteral("CREATE TABLE Soratvaziyat (ID INTEGER PRIMARY KEY AUTOINCREMENT, SoratvaziyatNo INTEGER,"
@@ -296,6 +349,9 @@ void ProjectUpgrade::runSchemaAndRows(QString &detail, Outcome &outcome)
              "CREATE INDEX IF NOT EXISTS HamlMatsDet_HamlMatId ON HamlMatsDet (HamlMatId)",
          })
         group({sql(QString::fromLatin1(index))});
+
+    // A group skipped by a file of an unusual form leaves its pieces out; say which.
+    detail = missingFromTemplate(m_project).join(QStringLiteral("، "));
 }
 
 bool ProjectUpgrade::group(const QList<std::function<void()>> &steps)

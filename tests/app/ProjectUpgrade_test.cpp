@@ -120,6 +120,9 @@ protected:
             "INSERT INTO Soratvaziyat (SoratvaziyatNo, StartDate, EndDate, type) VALUES (1, 950101, 950230, 'موقت'), (2, 950301, 950330, NULL)",
             QString("INSERT INTO RizMetre (Item, \"Row\", PlaceId, SoratvaziyatID, noP, lengthP, noN, ZaribP) VALUES"
                     " (%1, 1, 1, 1, 2, 3, 2, 0), (%1, 2, 1, 2, 5, 0, 0, 1.1)").arg(item(0)),
+            // Saving the first row again would give it this coefficient.
+            QString("INSERT INTO ProjChapterCoefDefault (ProjFaharesId, ChapterNo, Coef) VALUES (%1, %2, 1.3)")
+                .arg(QString::number(item(0)).left(2).toInt()).arg(QString::number(item(0)).mid(2, 2).toInt()),
         }));
         return fn;
     }
@@ -219,6 +222,20 @@ TEST_F(ProjectUpgradeTest, RowsOfAFileWithStatementsKeepTheirStatement)
     EXPECT_EQ(queryFile(fn, "SELECT group_concat(r) FROM (SELECT ID || '=' || SoratvaziyatID AS r FROM RizMetre ORDER BY ID)"), QStringList{"1=1,2=2,3=1"});
     EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM Soratvaziyat"), QStringList{"2"});
     EXPECT_EQ(queryFile(fn, "SELECT group_concat(q) FROM (SELECT QuantityP AS q FROM RizMetre ORDER BY ID)"), QStringList{"0.0,12.5,0.0"});
+}
+
+TEST_F(ProjectUpgradeTest, PiecesAGroupCouldNotAddAreNamed)
+{
+    // The place statement column without the statements: the statements group is skipped
+    // from its first step, so its tables and columns are still missing afterwards.
+    const QString fn = oldProject("odd.mdb", {"ALTER TABLE Places ADD COLUMN SoratvaziyatID INTEGER"});
+    ASSERT_TRUE(upgrade.upgrade(fn));
+    EXPECT_EQ(prompter.messages, QStringList{"فايل «" + fn + "» بروز رساني شد، ولي اين جدول ها و ستون ها هنوز در آن نيست: "
+                                             "HamlMats، HamlMatsDet، RizMetre.SoratvaziyatID، RizMetre.IsAutoGen، "
+                                             "RizMetre.IsPayeKar، RizMetre.Zarib، Soratvaziyat"});
+    // What the other groups do is done.
+    EXPECT_EQ(queryFile(fn, "SELECT QuantityP FROM RizMetre WHERE ID = 2"), QStringList{"12.5"});
+    EXPECT_EQ(columns(fn, "ProjAnayse").value("Mablagh"), "CURRENCY|0|-|0");
 }
 
 TEST_F(ProjectUpgradeTest, AFailureLeavesTheFileAsItWas)
