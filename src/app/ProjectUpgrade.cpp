@@ -41,6 +41,27 @@ bool hasTable(DbConnection *c, const QString &table)
            > 0;
 }
 
+// Read without a connection of the program's, which would set its own journal mode on
+// the file: a file that is not a project is not changed in any way.
+bool looksLikeProjectFile(const QString &fn)
+{
+    sqlite3 *db = nullptr;
+    bool project = false;
+    if (sqlite3_open_v2(fn.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT count(*) FROM sqlite_master WHERE type = 'table'"
+                               " AND lower(name) IN ('rizmetre', 'places')",
+                               -1, &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            project = sqlite3_column_int(st, 0) == 2;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return project;
+}
+
 struct Column
 {
     QString name;
@@ -228,11 +249,11 @@ bool ProjectUpgrade::upgrade(const QString &fn)
 
 ProjectUpgrade::Outcome ProjectUpgrade::upgradeSteps(const QString &fn, QString &detail)
 {
-    if (!QFileInfo(fn).isFile())
-        return Outcome::NotAProject;
-    uAdo::ConnectToDbAccess(m_project, fn);
     // Tables every version had; without them the groups would add tables to somebody
     // else's database.
+    if (!QFileInfo(fn).isFile() || !looksLikeProjectFile(fn))
+        return Outcome::NotAProject;
+    uAdo::ConnectToDbAccess(m_project, fn);
     try {
         if (!m_project->isOpen() || !hasTable(m_project, QStringLiteral("RizMetre"))
             || !hasTable(m_project, QStringLiteral("Places")))

@@ -291,9 +291,13 @@ TEST_F(ProjectUpgradeTest, AFileThatIsNoProjectIsLeftAlone)
         EXPECT_EQ(dump(fn), before);
     }
     EXPECT_FALSE(QFile::exists(missing));
-    QFile f(text);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("not a database"));
+    const auto bytes = [](const QString &fn) {
+        QFile f(fn);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytes(text), QByteArray("not a database"));
+    // Not even switched to the program's journal mode (header bytes 18 and 19).
+    EXPECT_EQ(bytes(other).mid(18, 2), QByteArray("\x01\x01", 2));
 }
 
 TEST_F(ProjectUpgradeTest, TheProjectOpenBeforeIsTheOneOpenAfter)
