@@ -486,6 +486,21 @@ TEST_F(TFMainTest, HelpOpensThePageOfTheWindowThatAsked)
         EXPECT_EQ(QFileInfo(opened.files[k]), QFileInfo(program.path("help/" + pages[k]))) << k;
 }
 
+TEST_F(TFMainTest, UpgradeCommandUpgradesTheChosenFileWithoutOpeningIt)
+{
+    const QString fn = program.copyOf("Proj.mdb", "earlier.mdb");
+    ASSERT_TRUE(makeDatabase(fn, {"ALTER TABLE Places DROP COLUMN Parent"}));
+    QAction *upgrade = command({"فايل", "بروز رساني فايل نگارش هاي قبلي"});
+    triggerClosingModals(upgrade); // cancelled: nothing happens
+    EXPECT_TRUE(prompter.messages.isEmpty());
+
+    prompter.openAnswers << fn;
+    EXPECT_TRUE(triggerClosingModals(upgrade).isEmpty());
+    EXPECT_EQ(prompter.messages, QStringList{"فايل «" + fn + "» بروز رساني شد."});
+    EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM pragma_table_info('Places') WHERE name = 'Parent'"), QStringList{"1"});
+    EXPECT_FALSE(main().session().IsProjOpen);
+}
+
 } // namespace
 
 #include "TFMain_test.moc"

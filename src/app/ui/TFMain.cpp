@@ -4,6 +4,7 @@
 #include "util/ui/DbGuard.h"
 
 #include "app/ProjectSession.h"
+#include "app/ProjectUpgrade.h"
 #include "app/ui/HelpHook.h"
 #include "app/ui/ProgramIcon.h"
 #include "data/TMDM.h"
@@ -155,7 +156,7 @@ void TFMain::buildMenu()
     addCommand(m_fileMenu, QStringLiteral("تنظيمات پروژه"), Needs::Project,
                [this] { showModal(QStringLiteral("TFProjSettings")); });
     m_fileMenu->addSeparator();
-    addCommand(m_fileMenu, QStringLiteral("بروز رساني فايل نگارش هاي قبلي"), Needs::Nothing, [this] { notInThisVersion(); });
+    addCommand(m_fileMenu, QStringLiteral("بروز رساني فايل نگارش هاي قبلي"), Needs::Nothing, [this] { ProjectUpgrade(m_mdm, *m_session).run(); });
     m_fileMenu->addSeparator();
     m_fileMenu->addSeparator(); // the recent files follow this one
 
