@@ -239,11 +239,28 @@ QWidget *TFProjSettings::analysedItemsPage()
     QPushButton *clearCurrent = button(QStringLiteral("Button11"), QStringLiteral("پاک جاري"), page);
     DbGuard::onClick(clearAll, [this] { m_settings.clearAnalysedItems(); });
     DbGuard::onClick(clearCurrent, [items] { items->remove(); });
+    QPushButton *fromPriceList = button(QStringLiteral("Button14"), QStringLiteral("از فهارس"), page);
+    DbGuard::onClick(fromPriceList, [this] { takeItemFromPriceList(); });
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(DBGrid4, 1);
-    layout->addLayout(buttonRow({clearAll, clearCurrent}));
+    layout->addLayout(buttonRow({clearAll, clearCurrent, fromPriceList}));
     return page;
+}
+
+void TFProjSettings::takeItemFromPriceList()
+{
+    Dataset *items = m_mdm.ATProjAnayse;
+    QWidget *browser = parentWidget() ? parentWidget()->findChild<QWidget *>(QStringLiteral("TFahares"), Qt::FindDirectChildrenOnly)
+                                      : nullptr;
+    bool chosen = false;
+    if (!browser || !QMetaObject::invokeMethod(browser, "GetItem", Q_RETURN_ARG(bool, chosen),
+                                               Q_ARG(qint64, items->asInt(QStringLiteral("MasterItem")))))
+        return;
+    if (!chosen)
+        return;
+    items->edit();
+    items->setValue(QStringLiteral("MasterItem"), m_mdm.ATQPL->value(QStringLiteral("MasterItem")));
 }
 
 void TFProjSettings::saveDiscipline()
