@@ -250,14 +250,15 @@ QWidget *TFProjSettings::analysedItemsPage()
 
 void TFProjSettings::takeItemFromPriceList()
 {
+    // The browser is one of the main window's windows, as this one is.
+    QWidget *main = parentWidget();
+    QWidget *browser = main ? main->findChild<QWidget *>(QStringLiteral("TFahares"), Qt::FindDirectChildrenOnly) : nullptr;
     Dataset *items = m_mdm.ATProjAnayse;
-    QWidget *browser = parentWidget() ? parentWidget()->findChild<QWidget *>(QStringLiteral("TFahares"), Qt::FindDirectChildrenOnly)
-                                      : nullptr;
+    const qint64 current = items->asInt(QStringLiteral("MasterItem"));
     bool chosen = false;
-    if (!browser || !QMetaObject::invokeMethod(browser, "GetItem", Q_RETURN_ARG(bool, chosen),
-                                               Q_ARG(qint64, items->asInt(QStringLiteral("MasterItem")))))
-        return;
-    if (!chosen)
+    if (!browser
+        || !QMetaObject::invokeMethod(browser, "GetItem", Q_RETURN_ARG(bool, chosen), Q_ARG(qint64, current))
+        || !chosen)
         return;
     items->edit();
     items->setValue(QStringLiteral("MasterItem"), m_mdm.ATQPL->value(QStringLiteral("MasterItem")));

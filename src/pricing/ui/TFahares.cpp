@@ -97,8 +97,21 @@ void TFahares::nameFields()
     items->setDisplayFormat(QStringLiteral("phi"), QStringLiteral("#,##0"));
     m_mdm.ATChapters->setCaption(QStringLiteral("ChapterNo"), QStringLiteral("شماره فصل"));
     m_mdm.ATChapters->setCaption(QStringLiteral("ChapterName"), QStringLiteral("نام فصل"));
-    for (Dataset *lists : {static_cast<Dataset *>(m_mdm.ATFahares), static_cast<Dataset *>(m_mdm.ATFaharesProj)})
+    for (Dataset *lists : {static_cast<Dataset *>(m_mdm.ATFahares), static_cast<Dataset *>(m_mdm.ATFaharesProj)}) {
         lists->setCaption(QStringLiteral("Name"), QStringLiteral("رشته"));
+        lists->setCaption(QStringLiteral("Code"), QStringLiteral("کد"));
+    }
+    // The published analysis and transport data are read only here.
+    const QList<QPair<const char *, const char *>> analysis{
+        {"Name", "گروه"}, {"Coef", "ضريب"}, {"Percent", "درصد"}, {"Qty", "مقدار"},
+        {"Res.Desc", "شرح منبع"}, {"Res.phi", "بهاي منبع"}, {"PriceList.Desc", "شرح آيتم"},
+        {"PriceList.phi", "بهاي آيتم"}, {"UnitName", "واحد"}};
+    for (const auto &[field, caption] : analysis)
+        m_mdm.ATQRes->setCaption(QString::fromLatin1(field), QString::fromUtf8(caption));
+    const QList<QPair<const char *, const char *>> transport{
+        {"Item", "آيتم"}, {"Name", "مصالح"}, {"Unit", "واحد"}};
+    for (const auto &[field, caption] : transport)
+        m_mdm.ATQHaml->setCaption(QString::fromLatin1(field), QString::fromUtf8(caption));
 }
 
 QMenuBar *TFahares::buildMenu()

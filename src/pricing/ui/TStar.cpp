@@ -8,11 +8,11 @@
 #include "util/ui/DBNavigator.h"
 #include "util/ui/DbGuard.h"
 #include "util/ui/FieldBinder.h"
+#include "util/ui/GridColumns.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -37,7 +37,13 @@ DBGrid *grid(const QString &name, Dataset *rows, QWidget *parent)
     // Rows are typed into the fields below the grid, where each value is checked.
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
+    // The description, the longest, takes the room left over.
+    auto *columns = new GridColumns(
+        g, {QStringLiteral("MasterItem"), QStringLiteral("phi"), QStringLiteral("UnitName"), QStringLiteral("ChapterNo"),
+            QStringLiteral("FaharesId"), QStringLiteral("FaharesName"), QStringLiteral("IsStarNewItem"),
+            QStringLiteral("IsStarPriceItem"), QStringLiteral("ID"), QStringLiteral("Summery"), QStringLiteral("Desc")});
+    // Columns are fitted to the rows; a row saved later may be wider than the rows read.
+    QObject::connect(rows, &Dataset::posted, columns, &GridColumns::apply);
     return g;
 }
 
