@@ -11,6 +11,7 @@
 #include "util/db/DbConnection.h"
 #include "util/db/TableDataset.h"
 #include "util/ui/DBGrid.h"
+#include "util/ui/DBNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -239,6 +241,34 @@ TEST_F(TFaharesTest, TheSettingsWindowTakesTheAnalysedItemFromTheBrowser)
     EXPECT_TRUE(mdm.ATProjAnayse->isEditing());
     EXPECT_EQ(mdm.ATProjAnayse->asInt("MasterItem"), chosen);
     mdm.ATProjAnayse->cancel();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TFaharesTest, TheStarWindowOpenedFromTheModalBrowserTakesInputButCannotReopenIt)
+{
+    bool inserted = false;
+    whenModal<TFahares>([&](TFahares *w) {
+        QAction *manage = menuCommand("مدیریت ستاره دار ها");
+        ASSERT_TRUE(manage);
+        manage->trigger();
+        ASSERT_TRUE(star->isVisible());
+        auto *navigator = star->findChild<DBNavigator *>("DBNavigator1");
+        // Through the window system, where a modal window blocks the windows it does not own.
+        QToolButton *insert = navigator->button(DBNavigator::Insert);
+        QTest::mouseClick(star->windowHandle(), Qt::LeftButton, {}, insert->mapTo(star, insert->rect().center()));
+        inserted = mdm.ATStarPL_Phi->state() == Dataset::State::Insert;
+        mdm.ATStarPL_Phi->cancel();
+        // The browser cannot be opened again on top of itself to pick the priced item.
+        button(star, "Button17")->click();
+        EXPECT_EQ(prompter.messages.size(), 1);
+        EXPECT_FALSE(mdm.ATStarPL_Phi->isEditing());
+        w->close();
+    });
+    EXPECT_FALSE(getItem(browser));
+    EXPECT_TRUE(inserted);
 }
 
 } // namespace
