@@ -272,3 +272,22 @@ TEST_F(TFaharesTest, TheStarWindowOpenedFromTheModalBrowserTakesInputButCannotRe
 }
 
 } // namespace
+
+namespace {
+
+TEST(TFaharesWithoutProject, OpensOnTheYearsListsWithTheFirstChapter)
+{
+    ProgramFolder program;
+    RecordingPrompter prompter;
+    TMDM mdm;
+    ProjectSession session{mdm};
+    session.connectDefaultPriceList();
+    TFahares browser(mdm, session);
+    browser.show();
+    EXPECT_EQ(browser.findChild<QTabWidget *>("PageControl1")->currentIndex(), 1);
+    EXPECT_EQ(mdm.ATQPL->filter(), ItemFilter::text(10, 1, StarChoice::All));
+    EXPECT_FALSE(mdm.ATQPL->isEmpty());
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+} // namespace

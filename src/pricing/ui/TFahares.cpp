@@ -235,6 +235,9 @@ void TFahares::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     res = false;
+    // Without a project there are no project lists: the year's lists are shown instead.
+    if (!m_mdm.ATFaharesProj->isActive())
+        PageControl1->setCurrentIndex(1);
     DbGuard::run([this] { m_browser.shown(); });
 }
 
