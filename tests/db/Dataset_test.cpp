@@ -160,6 +160,16 @@ TEST_F(DatasetTest, MasterDetailShowsTheMastersRowsAndFollowsIt)
     EXPECT_GT(rows.asInt("ID"), 5);
     EXPECT_EQ(rows.asString("Note"), "") << "the stored row is read back with its defaults";
 
+    // A new master row gives its counter to the detail once it is saved.
+    places.append();
+    places.setValue("PlaceName", "بلوک ج");
+    ASSERT_EQ(places.post(), Dataset::PostResult::Posted);
+    EXPECT_EQ(rows.recordCount(), 0);
+    rows.append();
+    EXPECT_EQ(rows.asInt("PlaceId"), places.asInt("ID"));
+    rows.cancel();
+    places.moveTo(1);
+
     // A walk over the master with views held back does not drag the detail along.
     places.disableControls();
     places.first();

@@ -379,8 +379,11 @@ void Dataset::setMaster(Dataset *master, const QString &masterField, const QStri
     m_master = master;
     m_masterField = masterField;
     m_detailField = detailField;
-    if (m_master)
+    if (m_master) {
         connect(m_master, &Dataset::currentChanged, this, &Dataset::masterMoved);
+        // A master row just saved may have its key only now (a new row's counter).
+        connect(m_master, &Dataset::posted, this, &Dataset::masterMoved);
+    }
     if (isActive())
         refresh();
 }
