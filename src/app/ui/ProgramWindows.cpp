@@ -8,9 +8,12 @@
 #include "app/ui/TFMain.h"
 #include "measurement/ui/TFtadilsuratv.h"
 #include "pricing/ui/TFProjFaharesChaptersCoef.h"
+#include "pricing/ui/TFItemDelkhah.h"
 #include "pricing/ui/TFItemFinder.h"
 #include "pricing/ui/TFManategh.h"
 #include "pricing/ui/TFProjSettings.h"
+#include "pricing/ui/TFahares.h"
+#include "pricing/ui/TStar.h"
 #include "util/ui/TFCalculator.h"
 
 void ProgramWindows::create(TFMain &main)
@@ -23,7 +26,8 @@ void ProgramWindows::create(TFMain &main)
         add(new PendingWindow(QString::fromLatin1(className), caption, &main), helpContext);
     };
 
-    pending("TFahares", QStringLiteral("فهارس بها"), 1015);
+    auto *browser = new TFahares(main.mdm(), main.session(), &main);
+    add(browser, 1015);
     pending("TFRizMetre", QStringLiteral("ريز متره"), 1014);
     // The chapter default window belongs to the settings window: it stays usable beside
     // it while the settings are shown modally.
@@ -56,6 +60,10 @@ void ProgramWindows::create(TFMain &main)
     });
     // The report module (TReps) comes here in the order; it holds the report templates
     // and arrives with the reports.
-    pending("TStar", QStringLiteral("Star"));
-    pending("TFItemDelkhah", QStringLiteral("انتخاب آيتم"));
+    auto *star = new TStar(main.mdm(), browser, &main);
+    add(star);
+    browser->setStarWindow(star);
+    auto *newItem = new TFItemDelkhah(main.mdm(), &main);
+    add(newItem);
+    browser->setNewItemWindow(newItem);
 }

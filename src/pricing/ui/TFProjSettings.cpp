@@ -239,11 +239,29 @@ QWidget *TFProjSettings::analysedItemsPage()
     QPushButton *clearCurrent = button(QStringLiteral("Button11"), QStringLiteral("پاک جاري"), page);
     DbGuard::onClick(clearAll, [this] { m_settings.clearAnalysedItems(); });
     DbGuard::onClick(clearCurrent, [items] { items->remove(); });
+    QPushButton *fromPriceList = button(QStringLiteral("Button14"), QStringLiteral("از فهارس"), page);
+    DbGuard::onClick(fromPriceList, [this] { takeItemFromPriceList(); });
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(DBGrid4, 1);
-    layout->addLayout(buttonRow({clearAll, clearCurrent}));
+    layout->addLayout(buttonRow({clearAll, clearCurrent, fromPriceList}));
     return page;
+}
+
+void TFProjSettings::takeItemFromPriceList()
+{
+    // The browser is one of the main window's windows, as this one is.
+    QWidget *main = parentWidget();
+    QWidget *browser = main ? main->findChild<QWidget *>(QStringLiteral("TFahares"), Qt::FindDirectChildrenOnly) : nullptr;
+    Dataset *items = m_mdm.ATProjAnayse;
+    const qint64 current = items->asInt(QStringLiteral("MasterItem"));
+    bool chosen = false;
+    if (!browser
+        || !QMetaObject::invokeMethod(browser, "GetItem", Q_RETURN_ARG(bool, chosen), Q_ARG(qint64, current))
+        || !chosen)
+        return;
+    items->edit();
+    items->setValue(QStringLiteral("MasterItem"), m_mdm.ATQPL->value(QStringLiteral("MasterItem")));
 }
 
 void TFProjSettings::saveDiscipline()

@@ -39,6 +39,8 @@ private:
     QWidget *analysedItemsPage();
 
     void saveDiscipline();
+    // The analysed item chosen in the price-list browser, into the current row.
+    void takeItemFromPriceList();
     void loadLogo();
     void chooseLogo();
 
