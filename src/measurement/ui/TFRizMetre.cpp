@@ -58,7 +58,6 @@ TFRizMetre::TFRizMetre(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(mdm)
         {"BahaP", QStringLiteral("بها پيمانکار")}};
     for (const auto &[field, caption] : captions)
         rows->setCaption(QString::fromLatin1(field), caption);
-    rows->setDisplayFormat(QStringLiteral("ValueP"), QStringLiteral("0.####"));
 
     DBGrid1 = new DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -75,6 +74,7 @@ TFRizMetre::TFRizMetre(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(mdm)
     splitter->addWidget(buildPlaces());
     splitter->addWidget(DBGrid1);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 940});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
@@ -102,7 +102,7 @@ TFRizMetre::TFRizMetre(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(mdm)
             DbGuard::run([this] { m_entry.followPlace(); });
     });
 
-    resize(1180, 720);
+    resize(1180, 800);
 }
 
 QWidget *TFRizMetre::buildPlaces()
@@ -120,13 +120,17 @@ QWidget *TFRizMetre::buildPlaces()
     DBNavigator1->setDataset(m_mdm.ATPlaces);
     DBNavigatorMakeFarsi(DBNavigator1);
     const QStringList hints{QStringLiteral("رديف اول"), QStringLiteral("قبلي"), QStringLiteral("بعدي"), QStringLiteral("آخر"), QStringLiteral("درج"), QStringLiteral("پاک"), QStringLiteral("ويرايش"), QStringLiteral("ذخيره"), QStringLiteral("انصراف"), QStringLiteral("بازآوري")};
-    for (int b = 0; b < DBNavigator::ButtonCount; ++b)
-        DBNavigator1->button(DBNavigator::Button(b))->setToolTip(hints[b]);
+    // The places panel is narrow: the buttons show their pictures and name themselves in hints.
+    for (int b = 0; b < DBNavigator::ButtonCount; ++b) {
+        QToolButton *navButton = DBNavigator1->button(DBNavigator::Button(b));
+        navButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        navButton->setToolTip(hints[b]);
+    }
 
     auto *l = new QVBoxLayout(box);
     l->addWidget(DBGrid2, 1);
     l->addWidget(DBNavigator1);
-    box->setMinimumWidth(260);
+    box->setMinimumWidth(200);
     return box;
 }
 

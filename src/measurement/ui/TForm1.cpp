@@ -98,7 +98,7 @@ void TForm1::rebuild()
         auto *desc = new QLabel(aq->valueAt(row, QStringLiteral("Desc")).toString(), panel);
         desc->setWordWrap(true);
         desc->setToolTip(desc->text());
-        desc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        desc->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         auto *l = new QHBoxLayout(panel);
         l->addWidget(code);
         l->addWidget(tick);
@@ -109,6 +109,8 @@ void TForm1::rebuild()
         });
         m_listLayout->addWidget(panel);
     }
+    if (m_listLayout->isEmpty())
+        m_listLayout->addWidget(new QLabel(QStringLiteral("براي اين آيتم آيتم مرتبطي ثبت نشده است."), m_list));
     m_listLayout->addStretch();
     m_scroll->verticalScrollBar()->setValue(0);
 }
