@@ -213,7 +213,6 @@ TEST_F(TFRizMetreTest, ChoosingAnItemWithoutTheBrowserLetsTheUserTypeIt)
     EXPECT_EQ(edit("Item")->text(), "10070201");
     EXPECT_EQ(prompter.messages.size(), 1);
 
-    rowsGrid()->setCurrentIndex(QModelIndex()); // nothing moves while the row is pending
     click("ذخيره");
     const qint64 saved = rows().asInt("Item");
     EXPECT_EQ(saved, 10070201);
