@@ -10,6 +10,8 @@
 #include "measurement/ui/TForm1.h"
 #include "measurement/ui/TFtadilsuratv.h"
 #include "pricing/ui/TFProjFaharesChaptersCoef.h"
+#include "pricing/ui/TFItemFinder.h"
+#include "pricing/ui/TFManategh.h"
 #include "pricing/ui/TFProjSettings.h"
 #include "util/ui/TFCalculator.h"
 
@@ -31,7 +33,7 @@ void ProgramWindows::create(TFMain &main)
     auto *settings = new TFProjSettings(main.mdm(), main.session(), &main);
     add(settings, 1008);
     add(settings->chaptersWindow(), 1025);
-    pending("TFItemFinder", QStringLiteral("آيتم ياب"));
+    add(new TFItemFinder(main.mdm(), &main));
     pending("TFAnalysis", QStringLiteral("آناليز بها"), 1021);
     auto *calculator = new TFCalculator(&main);
     calculator->setObjectName(QStringLiteral("TFCalculator"));
@@ -39,7 +41,7 @@ void ProgramWindows::create(TFMain &main)
     pending("TFTadil", QStringLiteral("FTadil"), 1018);
     add(new TFAbout(&main));
     pending("TFResources", QStringLiteral("منابع پروژه"));
-    pending("TFManategh", QStringLiteral("مناطق"));
+    add(new TFManategh(&main));
     pending("TFSuratReport", QStringLiteral("گزارش دلخواه از صورت وضعيت"));
     pending("TFTadilSettings", QStringLiteral("تنظيمات پروژه تعديل"), 1017);
     pending("TFInternetUpdater", QStringLiteral("بروز رساني فهرست بها از طريق اينترنت"));
