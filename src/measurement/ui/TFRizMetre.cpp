@@ -284,7 +284,8 @@ void TFRizMetre::chooseFromPriceList()
     QWidget *browser = programWindow(this, QStringLiteral("TFahares"));
     const qint64 current = m_mdm.ATRizMetre->currentIndex() >= 0 ? m_mdm.ATRizMetre->asInt(QStringLiteral("Item")) : 0;
     bool chosen = false;
-    const bool called = browser
+    // A browser still to come has no GetItem; asking it would only log a warning.
+    const bool called = browser && browser->metaObject()->indexOfMethod("GetItem(qint64)") >= 0
         && QMetaObject::invokeMethod(browser, "GetItem", Qt::DirectConnection, Q_RETURN_ARG(bool, chosen),
                                      Q_ARG(qint64, current));
     if (!called) {
