@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -339,6 +340,32 @@ TEST_F(TFMainTest, StatementsWindowOpensWithoutBlockingOnAllStatements)
     EXPECT_EQ(mdm.ATSoratvaziyat->recordCount(), 3);
     EXPECT_TRUE(prompter.messages.isEmpty());
     main().programWindow("TFtadilsuratv")->close();
+}
+
+TEST_F(TFMainTest, ChosenStatementOpensTheMeasurementWindowOnItsRows)
+{
+    openDemo();
+    triggerClosingModals(command({"صورت وضعيت", "انتخاب و ايجاد صورت وضعيت "}));
+    QWidget *statements = main().programWindow("TFtadilsuratv");
+    mdm.ATSoratvaziyat->moveTo(1);
+    mdm.ATPlaces->moveTo(1);
+    QStringList shown;
+    int rowsShown = -1;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            shown << modal->objectName();
+            rowsShown = mdm.ATRizMetre->recordCount();
+            modal->close();
+        }
+    });
+    closer.start();
+    statements->findChild<QPushButton *>("Button1")->click();
+    EXPECT_EQ(shown, QStringList{"TFRizMetre"});
+    EXPECT_EQ(rowsShown, 25) << "statement 2 in place 2";
+    EXPECT_TRUE(mdm.AQRizMetre->isActive()) << "closing read the priced view again";
+    EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
 TEST_F(TFMainTest, AFailingCommandShowsTheEngineErrorAndTheProgramGoesOn)

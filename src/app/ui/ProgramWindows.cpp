@@ -1,11 +1,11 @@
 #include "app/ui/ProgramWindows.h"
 
 #include "app/ui/HelpHook.h"
-
-#include <QDialog>
 #include "app/ui/PendingWindow.h"
 #include "app/ui/TFAbout.h"
 #include "app/ui/TFMain.h"
+#include "measurement/ui/TFRizMetre.h"
+#include "measurement/ui/TForm1.h"
 #include "measurement/ui/TFtadilsuratv.h"
 #include "pricing/ui/TFProjFaharesChaptersCoef.h"
 #include "pricing/ui/TFItemDelkhah.h"
@@ -28,7 +28,8 @@ void ProgramWindows::create(TFMain &main)
 
     auto *browser = new TFahares(main.mdm(), main.session(), &main);
     add(browser, 1015);
-    pending("TFRizMetre", QStringLiteral("ريز متره"), 1014);
+    auto *measurement = new TFRizMetre(main.mdm(), &main);
+    add(measurement, 1014);
     // The chapter default window belongs to the settings window: it stays usable beside
     // it while the settings are shown modally.
     auto *settings = new TFProjSettings(main.mdm(), main.session(), &main);
@@ -46,7 +47,9 @@ void ProgramWindows::create(TFMain &main)
     pending("TFSuratReport", QStringLiteral("گزارش دلخواه از صورت وضعيت"));
     pending("TFTadilSettings", QStringLiteral("تنظيمات پروژه تعديل"), 1017);
     pending("TFInternetUpdater", QStringLiteral("بروز رساني فهرست بها از طريق اينترنت"));
-    pending("TForm1", QStringLiteral("آيتم هاي مرتبط"), 1003);
+    auto *related = new TForm1(main.mdm(), measurement->entry(), &main);
+    measurement->setRelatedItemsWindow(related);
+    add(related, 1003);
     pending("TFHaml", QStringLiteral("حمل"), 1011);
     pending("TFAnalChapters", QStringLiteral("فصلها و رشته ها"), 1023);
     pending("TFAnalaysisDetail", QStringLiteral("آناليز آيتم"), 1022);
@@ -54,9 +57,8 @@ void ProgramWindows::create(TFMain &main)
     auto *statements = new TFtadilsuratv(main.mdm(), &main);
     add(statements, 1010);
     // The chosen statement is measured in the measurement window.
-    QObject::connect(statements, &TFtadilsuratv::statementChosen, &main, [&main](qint64) {
-        if (auto *measurement = qobject_cast<QDialog *>(main.programWindow(QStringLiteral("TFRizMetre"))))
-            measurement->exec();
+    QObject::connect(statements, &TFtadilsuratv::statementChosen, measurement, [measurement](qint64) {
+        measurement->exec();
     });
     // The report module (TReps) comes here in the order; it holds the report templates
     // and arrives with the reports.
