@@ -253,8 +253,7 @@ void Dataset::open()
     if (isActive())
         return;
     if (m_master)
-        m_masterValue = m_master->isActive() && m_master->currentIndex() >= 0
-                            ? m_master->value(m_masterField) : QVariant();
+        m_masterValue = currentMasterValue();
     beginReset();
     try {
         readRows();
@@ -310,8 +309,7 @@ void Dataset::refresh()
     const int oldIndex = m_current;
     const qint64 oldId = oldIndex >= 0 && oldIndex < m_rowIds.size() ? m_rowIds[oldIndex] : 0;
     if (m_master)
-        m_masterValue = m_master->isActive() && m_master->currentIndex() >= 0
-                            ? m_master->value(m_masterField) : QVariant();
+        m_masterValue = currentMasterValue();
     beginReset();
     try {
         readRows();
@@ -388,12 +386,17 @@ void Dataset::setMaster(Dataset *master, const QString &masterField, const QStri
         refresh();
 }
 
+QVariant Dataset::currentMasterValue() const
+{
+    return m_master && m_master->isActive() && m_master->currentIndex() >= 0 ? m_master->value(m_masterField)
+                                                                            : QVariant();
+}
+
 void Dataset::masterMoved()
 {
     if (!isActive() || !m_master)
         return;
-    const QVariant value = m_master->isActive() && m_master->currentIndex() >= 0
-                               ? m_master->value(m_masterField) : QVariant();
+    const QVariant value = currentMasterValue();
     if (keyOf(value) == keyOf(m_masterValue) && value.isNull() == m_masterValue.isNull())
         return;
     if (isEditing() && post() != PostResult::Posted)

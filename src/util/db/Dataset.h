@@ -183,6 +183,7 @@ private:
     void setState(State s);
     void setCurrent(int index, bool force = false);
     void masterMoved();
+    QVariant currentMasterValue() const;
     void invalidateIndexes();
     void rebuildFieldNames();
     void beginChange();
