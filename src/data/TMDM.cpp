@@ -1,5 +1,7 @@
 #include "data/TMDM.h"
 
+#include "analysis/AnalysedItemCheck.h"
+#include "analysis/AnalysisPrice.h"
 #include "measurement/RowQuantity.h"
 #include "measurement/Statements.h"
 #include "util/Prompter.h"
@@ -135,6 +137,7 @@ void TMDM::createProjectDatasets()
     ATProjAnayse->addCalculatedField(QStringLiteral("Star"), FieldKind::Text, [](const Dataset &ds, int row) {
         return QVariant(Dataset::toBool(ds.valueAt(row, QStringLiteral("IsStar"))) ? QStringLiteral("*") : QString());
     });
+    ATProjAnayse->setBeforePost([this](Dataset &ds) { return AnalysedItemCheck::mayBeSaved(*this, ds); });
     ATProjAnalyseDet = new TableDataset(QStringLiteral("ATProjAnalyseDet"), this, c, QStringLiteral("ProjAnalyseDet"));
     ATProjAnalyseDet->setMaster(ATProjAnayse, QStringLiteral("MasterItem"), QStringLiteral("MasterItem"));
     ATQResDetOfProjAnl->setMaster(ATProjAnayse, QStringLiteral("MasterItem"), QStringLiteral("Item"));
@@ -193,6 +196,11 @@ void TMDM::createProjectDatasets()
         " INNER JOIN ProjRes ON ProjAnalyseDet.ResCode = ProjRes.PRCode"
         " INNER JOIN {PL}.ResCategory AS ResCategory ON ProjRes.Category = ResCategory.id"
         " ORDER BY QPL.Code, QPL.\"Chapters.ChapterNo\", ProjAnalyseDet.MasterItem, ProjRes.Category")));
+    AQProjAnalyseDet->addCalculatedField(QStringLiteral("Mablagh"), FieldKind::Integer, [](const Dataset &ds, int row) {
+        return QVariant::fromValue<qlonglong>(AnalysisPrice::rowAmount(
+            Money::fromVariant(ds.valueAt(row, QStringLiteral("phiP"))).roundedRials(),
+            Dataset::toDouble(ds.valueAt(row, QStringLiteral("QtyP"))), Dataset::toDouble(ds.valueAt(row, QStringLiteral("CoefP")))));
+    });
 
     AQProjHaml = new QueryDataset(QStringLiteral("AQProjHaml"), this, c, withPriceList(QStringLiteral(
         "SELECT noP, lengthP, widthP, heightP, WeightP, QuantityP, ZaribP, SoratvaziyatID, PlaceId,"

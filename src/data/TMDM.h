@@ -69,6 +69,9 @@ public:
     TableDataset *ATJob;     // follows ATProject
     TableDataset *ATJobItem; // follows ATJob
 
+    // The estimate total of the last 65-percent computation since the program started.
+    qint64 JameMablaghBaravord = 0;
+
     // The six cross-database queries, in the order the project open points them at a year.
     QList<QueryDataset *> crossDatabaseQueries() const;
     // The year the cross-database queries currently read (two digits).
