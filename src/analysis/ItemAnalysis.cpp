@@ -7,6 +7,7 @@
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -49,26 +50,26 @@ void ItemAnalysis::resetResourceRows(qint64 item)
 
 bool ItemAnalysis::appendProjectResource(qint64 code)
 {
-    TableDataset &res = *m_mdm.ATProjRes;
-    if (!res.isActive())
-        res.open();
-    if (res.find({QStringLiteral("PRCode")}, {code}) >= 0)
+    // Read from the files: the resources window may show one category of either list.
+    if (m_mdm.ADOConnectionProject->scalar(QStringLiteral("SELECT count(*) FROM ProjRes WHERE PRCode = ?"), {code}).toLongLong() > 0)
         return true;
-    Dataset &published = *m_mdm.ATQJustRes;
-    if (!published.isActive())
-        published.open();
-    const int at = published.find({QStringLiteral("Code")}, {code});
-    if (at < 0) {
+    QSqlQuery published = m_mdm.ADOConnectionPriceList->select(
+        QStringLiteral("SELECT phi, Category, \"Desc\", UnitName FROM QJustRes WHERE Code = ?"), {code});
+    if (!published.next()) {
         Prompter::instance().message(QStringLiteral("منبع ") + QString::number(code)
                                      + QStringLiteral(" در فهرست منابع موجود نيست"));
         return false;
     }
+    TableDataset &res = *m_mdm.ATProjRes;
+    if (!res.isActive())
+        res.open();
     res.append();
     res.setValue(QStringLiteral("PRCode"), code);
-    res.setValue(QStringLiteral("phiP"), Money::fromVariant(published.valueAt(at, QStringLiteral("phi"))).roundedRials());
-    res.setValue(QStringLiteral("Category"), published.valueAt(at, QStringLiteral("Category")));
-    res.setValue(QStringLiteral("ResDesc"), published.valueAt(at, QStringLiteral("Desc")));
-    res.setValue(QStringLiteral("UnitName"), published.valueAt(at, QStringLiteral("UnitName")));
+    res.setValue(QStringLiteral("phiP"), Money::fromVariant(published.value(0)).roundedRials());
+    res.setValue(QStringLiteral("Category"), published.value(1));
+    res.setValue(QStringLiteral("ResDesc"), published.value(2));
+    res.setValue(QStringLiteral("UnitName"), published.value(3));
+    published.finish();
     return res.post() == Dataset::PostResult::Posted;
 }
 

@@ -60,6 +60,8 @@ void SixtyFivePercent::compute()
     const QString filter = rows.filter();
     const bool filtered = rows.isFiltered();
     rows.setFiltered(false);
+    if (!rows.isActive())
+        rows.open();
     rows.disableControls();
     try {
         m_mdm.ADOConnectionProject->bulk([&] {

@@ -38,7 +38,7 @@ TEST(SixtyFivePercentMarks, MarkTheItemsFromTheOneThatReaches35PercentOfTheTotal
         {{}, {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SixtyFivePercent::marks(c.amounts), c.marks) << ::testing::PrintToString(c.amounts.toStdVector());
+        EXPECT_EQ(SixtyFivePercent::marks(c.amounts), c.marks) << ::testing::PrintToString(std::vector<qint64>(c.amounts.begin(), c.amounts.end()));
 }
 
 TEST(AnalysisPriceRowAmount, RoundsEachProductHalvesToEven)
@@ -116,7 +116,7 @@ TEST_F(AnalysisTest, AnItemOutsideThePriceListIsRefusedAndStarItemsAreFlagged)
 TEST_F(AnalysisTest, TheComputationMarksTheLargestItemsWhateverTheWindowShows)
 {
     // Amounts (ZaribMantaghe 1.05): 337,100 × 1.05 × q.
-    const QList<QPair<qint64, double>> rows{{10010101, 1}, {10010102, 4}, {10010103, 2}, {10010104, 10}};
+    const QList<QPair<qint64, double>> rows{{10010101, 1}, {10010102, 4}, {10010103, 2}, {10010201, 10}};
     for (const auto &[item, qty] : rows)
         ASSERT_EQ(addItem(item, qty), Dataset::PostResult::Posted);
     mdm.ATProjAnayse->applyFilter(" IsIn65 = true ");
@@ -178,8 +178,8 @@ TEST_F(AnalysisTest, UpdatingPricesUsesTheResourcesOrTheEstimatePriceAndSkipsZer
     analysis.createFor65Items();
     ASSERT_EQ(addItem(10010102, 4, true), Dataset::PostResult::Posted);   // no resource rows
     ASSERT_EQ(addItem(10010103, 0, true), Dataset::PostResult::Posted);   // nor a quantity
-    ASSERT_EQ(addItem(10010104, 3, false), Dataset::PostResult::Posted);  // not analysed
-    mdm.ADOConnectionProject->exec("UPDATE ProjAnayse SET Mablagh = 1000001, phiP = 5 WHERE MasterItem IN (10010102, 10010103, 10010104)");
+    ASSERT_EQ(addItem(10010201, 3, false), Dataset::PostResult::Posted);  // not analysed
+    mdm.ADOConnectionProject->exec("UPDATE ProjAnayse SET Mablagh = 1000001, phiP = 5 WHERE MasterItem IN (10010102, 10010103, 10010201)");
     mdm.ADOConnectionProject->exec("UPDATE ProjRes SET phiP = 60000 WHERE PRCode = 1001");
     mdm.ATProjAnayse->refresh();
 
@@ -187,7 +187,7 @@ TEST_F(AnalysisTest, UpdatingPricesUsesTheResourcesOrTheEstimatePriceAndSkipsZer
     EXPECT_EQ(itemPrice(AnalysedItem), 300000 + 38370);
     EXPECT_EQ(itemPrice(10010102), 250000); // 1,000,001 / 4 = 250,000.25
     EXPECT_EQ(itemPrice(10010103), 5);
-    EXPECT_EQ(itemPrice(10010104), 5);
+    EXPECT_EQ(itemPrice(10010201), 5);
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].contains("10010103"));
 }
@@ -236,6 +236,12 @@ TEST_F(AnalysisTest, TransfersTakeThePublishedRowsAndRefuseAnUnknownResource)
     EXPECT_EQ(mdm.AQProjAnalyseDet->recordCount(), 2);
     analysis.deleteCurrentItemRows();
     EXPECT_EQ(mdm.AQProjAnalyseDet->recordCount(), 0);
+
+    // The resources window showing another category hides neither list from a transfer.
+    ProjectResources(mdm).showCategory(3);
+    ASSERT_TRUE(analysis.takeResource(AnalysedItem, 1001, 2, 1));
+    EXPECT_EQ(projectScalar("SELECT count(*) FROM ProjRes WHERE PRCode = 1001").toInt(), 1);
+    analysis.deleteCurrentItemRows();
 
     EXPECT_FALSE(analysis.takeResource(AnalysedItem, 987654, 1, 1));
     EXPECT_EQ(prompter.messages.size(), 1);

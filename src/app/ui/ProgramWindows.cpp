@@ -1,5 +1,9 @@
 #include "app/ui/ProgramWindows.h"
 
+#include "analysis/ui/TFAnalaysisDetail.h"
+#include "analysis/ui/TFAnalysis.h"
+#include "analysis/ui/TFNewResItem.h"
+#include "analysis/ui/TFResources.h"
 #include "app/ui/HelpHook.h"
 #include "app/ui/PendingWindow.h"
 #include "app/ui/TFAbout.h"
@@ -36,13 +40,13 @@ void ProgramWindows::create(TFMain &main)
     add(settings, 1008);
     add(settings->chaptersWindow(), 1025);
     add(new TFItemFinder(main.mdm(), &main));
-    pending("TFAnalysis", QStringLiteral("آناليز بها"), 1021);
+    add(new TFAnalysis(main.mdm(), &main), 1021);
     auto *calculator = new TFCalculator(&main);
     calculator->setObjectName(QStringLiteral("TFCalculator"));
     add(calculator);
     pending("TFTadil", QStringLiteral("FTadil"), 1018);
     add(new TFAbout(&main));
-    pending("TFResources", QStringLiteral("منابع پروژه"));
+    add(new TFResources(main.mdm(), &main));
     add(new TFManategh(&main));
     pending("TFSuratReport", QStringLiteral("گزارش دلخواه از صورت وضعيت"));
     pending("TFTadilSettings", QStringLiteral("تنظيمات پروژه تعديل"), 1017);
@@ -52,8 +56,8 @@ void ProgramWindows::create(TFMain &main)
     add(related, 1003);
     pending("TFHaml", QStringLiteral("حمل"), 1011);
     pending("TFAnalChapters", QStringLiteral("فصلها و رشته ها"), 1023);
-    pending("TFAnalaysisDetail", QStringLiteral("آناليز آيتم"), 1022);
-    pending("TFNewResItem", QStringLiteral("منبع جديد"));
+    add(new TFAnalaysisDetail(main.mdm(), &main), 1022);
+    add(new TFNewResItem(main.mdm(), &main));
     auto *statements = new TFtadilsuratv(main.mdm(), &main);
     add(statements, 1010);
     // The chosen statement is measured in the measurement window.

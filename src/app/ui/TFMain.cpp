@@ -1,5 +1,6 @@
 #include "app/ui/TFMain.h"
 
+#include "analysis/ItemAnalysis.h"
 #include "measurement/ui/TFtadilsuratv.h"
 #include "util/ui/DbGuard.h"
 
@@ -193,7 +194,8 @@ void TFMain::buildMenu()
     addCommand(reports, QStringLiteral("تغيير لوگو"), Needs::Nothing, [this] { changeLogo(); });
 
     addCommand(bar, QStringLiteral("آناليز"), Needs::Project, [this] {
-        // The analysed item's resource rows follow the current item by themselves.
+        // The resource rows view shows the current analysed item's rows only.
+        ItemAnalysis(m_mdm).resetResourceRows();
         showModal(QStringLiteral("TFAnalysis"));
     });
 

@@ -1,5 +1,7 @@
 #include "pricing/ui/TFProjSettings.h"
 
+#include "analysis/ui/SiblingWindow.h"
+#include "analysis/ui/TFAnalaysisDetail.h"
 #include "data/TMDM.h"
 #include "pricing/ui/TFProjFaharesChaptersCoef.h"
 #include "util/Prompter.h"
@@ -241,10 +243,15 @@ QWidget *TFProjSettings::analysedItemsPage()
     DbGuard::onClick(clearCurrent, [items] { items->remove(); });
     QPushButton *fromPriceList = button(QStringLiteral("Button14"), QStringLiteral("از فهارس"), page);
     DbGuard::onClick(fromPriceList, [this] { takeItemFromPriceList(); });
+    QPushButton *analyse = button(QStringLiteral("Button15"), QStringLiteral("آناليز"), page);
+    DbGuard::onClick(analyse, [this] {
+        if (auto *detail = siblingWindow<TFAnalaysisDetail>(this, "TFAnalaysisDetail"))
+            detail->showFor();
+    });
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(DBGrid4, 1);
-    layout->addLayout(buttonRow({clearAll, clearCurrent, fromPriceList}));
+    layout->addLayout(buttonRow({clearAll, clearCurrent, fromPriceList, analyse}));
     return page;
 }
 

@@ -1,0 +1,244 @@
+#include "analysis/ui/TFAnalysis.h"
+
+#include "analysis/SixtyFivePercent.h"
+#include "analysis/ui/PriceListChoice.h"
+#include "analysis/ui/SiblingWindow.h"
+#include "analysis/ui/TFAnalaysisDetail.h"
+#include "analysis/ui/TFResources.h"
+#include "data/TMDM.h"
+#include "util/Prompter.h"
+#include "util/db/TableDataset.h"
+#include "util/ui/DBGrid.h"
+#include "util/ui/DBNavigator.h"
+#include "util/ui/DbGuard.h"
+#include "util/ui/FieldBinder.h"
+#include "util/ui/GridColumns.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *edit(const char *name, Dataset *rows, const QString &field, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    new FieldBinder(e, rows, field);
+    return e;
+}
+
+} // namespace
+
+TFAnalysis::TFAnalysis(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(mdm), m_analysis(mdm)
+{
+    setObjectName(QStringLiteral("TFAnalysis"));
+    setWindowTitle(QStringLiteral("آناليز بها"));
+    setLayoutDirection(Qt::RightToLeft);
+    resize(940, 620);
+
+    Dataset *items = mdm.ATProjAnayse;
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    buildMenu();
+
+    DBNavigator1 = new DBNavigator(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    DBNavigator1->setDataset(items);
+    for (DBNavigator::Button b : {DBNavigator::First, DBNavigator::Prior, DBNavigator::Next, DBNavigator::Last,
+                                  DBNavigator::Refresh})
+        DBNavigator1->setButtonVisible(b, false);
+    DBNavigatorMakeFarsi(DBNavigator1);
+
+    DBEdit1 = edit("DBEdit1", items, QStringLiteral("MasterItem"), this);
+    DBEdit2 = edit("DBEdit2", items, QStringLiteral("phiP"), this);
+    DBEdit3 = edit("DBEdit3", items, QStringLiteral("Qty"), this);
+    DBEdit4 = edit("DBEdit4", items, QStringLiteral("Mablagh"), this);
+    DBCheckBox1 = new QCheckBox(QStringLiteral("در 65 % است"), this);
+    DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
+    connect(DBCheckBox1, &QCheckBox::clicked, this,
+            [items](bool on) { DbGuard::run([&] { items->setValue(QStringLiteral("IsIn65"), on); }); });
+    connect(items, &Dataset::currentChanged, this, [this] { showIsIn65(); });
+    connect(items, &Dataset::stateChanged, this, [this] { showIsIn65(); });
+    connect(items, &QAbstractItemModel::modelReset, this, [this] { showIsIn65(); });
+    Button1 = button("Button1", QStringLiteral("آناليز"), this);
+    Button2 = button("Button2", QStringLiteral("از فهارس"), this);
+    DbGuard::onClick(Button1, [this] { analyseCurrentItem(); });
+    DbGuard::onClick(Button2, [this] { takeItemFromPriceList(); });
+
+    auto *fields = new QGridLayout;
+    const QList<QPair<QString, QWidget *>> labelled{{QStringLiteral("آیتم"), DBEdit1},
+                                                     {QStringLiteral("فی"), DBEdit2},
+                                                     {QStringLiteral("مقدار"), DBEdit3},
+                                                     {QStringLiteral("مبلغ"), DBEdit4}};
+    int column = 0;
+    for (const auto &[caption, widget] : labelled) {
+        fields->addWidget(new QLabel(caption, this), 0, column++);
+        fields->addWidget(widget, 0, column++);
+    }
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(DBNavigator1);
+    commands->addWidget(DBCheckBox1);
+    commands->addStretch();
+    commands->addWidget(Button1);
+    commands->addWidget(Button2);
+
+    DBGrid1 = new DBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataset(items);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const QStringList columns{QStringLiteral("ID"), QStringLiteral("Star"), QStringLiteral("MasterItem"),
+                              QStringLiteral("phiP"), QStringLiteral("Qty"), QStringLiteral("Mablagh"),
+                              QStringLiteral("IsIn65")};
+    items->setCaption(QStringLiteral("MasterItem"), QStringLiteral("آيتم"));
+    items->setCaption(QStringLiteral("Qty"), QStringLiteral("مقدار"));
+    items->setCaption(QStringLiteral("IsIn65"), QStringLiteral("65 درصدی"));
+    items->setCaption(QStringLiteral("Star"), QStringLiteral("*"));
+    items->setDisplayFormat(QStringLiteral("Qty"), QStringLiteral("#,#"));
+    auto *gridColumns = new GridColumns(DBGrid1, columns, {QStringLiteral("ID"), QStringLiteral("Star")});
+    connect(items, &Dataset::posted, gridColumns, &GridColumns::apply);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(commands);
+    left->addLayout(fields);
+    left->addWidget(DBGrid1, 1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(stepsPanel());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(MainMenu1);
+    layout->addLayout(body);
+}
+
+void TFAnalysis::buildMenu()
+{
+    const auto command = [this](QMenu *menu, const QString &caption, std::function<void()> run) {
+        QAction *a = menu->addAction(caption);
+        connect(a, &QAction::triggered, this, [run] { DbGuard::run(run); });
+        return a;
+    };
+    QMenu *clear = MainMenu1->addMenu(QStringLiteral("پاک"));
+    command(clear, QStringLiteral("پاک سازي آناليز پيمانکار"), [this] { m_analysis.clearContractorAnalysis(); });
+    command(clear, QStringLiteral("پاک سازي منابع آناليز پيمانکار"), [this] { m_analysis.deleteAllResources(); });
+    command(clear, QStringLiteral("پاک کل"), [this] { m_analysis.deleteAllShownItems(); });
+
+    QMenu *tools = MainMenu1->addMenu(QStringLiteral("ابزار"));
+    command(tools, QStringLiteral("ايجاد منابع و آناليز براي آيتم هاي 65 درصدي"), [this] { m_analysis.createFor65Items(); });
+    command(tools, QStringLiteral("بازخوانی از خلاصه متره"), [this] { m_analysis.readQuantitiesFromMeasurement(); });
+    N65Filter = tools->addAction(QStringLiteral("فیلتر 65 درصدی ها"));
+    N65Filter->setCheckable(true);
+    connect(N65Filter, &QAction::toggled, this, [this](bool on) {
+        DbGuard::run([&] {
+            if (on)
+                m_mdm.ATProjAnayse->applyFilter(QStringLiteral(" IsIn65 = true "));
+            else
+                m_mdm.ATProjAnayse->setFiltered(false);
+        });
+    });
+
+    // The estimate and analysis tables come with the reports.
+    for (const QString &caption : {QStringLiteral("گزارشات  برآورد"), QStringLiteral("گزارشات آنالیز")})
+        connect(MainMenu1->addAction(caption), &QAction::triggered, this,
+                [this] { notReady(QStringLiteral("اين گزارش در اين نگارش برنامه هنوز آماده نيست.")); });
+}
+
+QWidget *TFAnalysis::stepsPanel()
+{
+    auto *panel = new QGroupBox(QStringLiteral("مراحل آنالیز"), this);
+    panel->setObjectName(QStringLiteral("GroupBox1"));
+    Button3 = button("Button3", QStringLiteral("بروز رساني 65 درصد"), panel);
+    Button4 = button("Button4", QStringLiteral("ويرايش منابع "), panel);
+    Button5 = button("Button5", QStringLiteral("بروزرساني قيمت ها"), panel);
+    Button6 = button("Button6", QStringLiteral("تشکیل فصلها و رشته ها"), panel);
+    Button7 = button("Button7", QStringLiteral("مشاهده فصلها و رشته ها"), panel);
+
+    DbGuard::onClick(Button3, [this] {
+        SixtyFivePercent(m_mdm).compute();
+        m_mdm.ATProjAnayse->close();
+        m_mdm.ATProjAnayse->open();
+    });
+    DbGuard::onClick(Button4, [this] {
+        if (auto *resources = siblingWindow<TFResources>(this, "TFResources"))
+            resources->show();
+    });
+    DbGuard::onClick(Button5, [this] { m_analysis.updatePrices(); });
+    DbGuard::onClick(Button6, [this] { notReady(QStringLiteral("اين فرمان در اين نگارش برنامه هنوز آماده نيست.")); });
+    DbGuard::onClick(Button7, [this] {
+        if (auto *chapters = siblingWindow<QDialog>(this, "TFAnalChapters"))
+            chapters->exec();
+        else
+            notReady(QStringLiteral("اين فرمان در اين نگارش برنامه هنوز آماده نيست."));
+    });
+
+    const auto step = [panel](const QString &caption, const QString &hint) {
+        auto *label = new QLabel(caption, panel);
+        label->setToolTip(hint);
+        label->setWordWrap(true);
+        return label;
+    };
+    auto *layout = new QVBoxLayout(panel);
+    layout->addWidget(step(QStringLiteral("1- وارد کردن آیتم ها و مقادیر"), QStringLiteral("در هر ردیف شماره آیتم و مقدار را بنویسید")));
+    layout->addSpacing(8);
+    layout->addWidget(step(QStringLiteral("2- محاسبه آیتم های داخل 65 درصد"), {}));
+    layout->addWidget(Button3);
+    layout->addSpacing(8);
+    layout->addWidget(step(QStringLiteral("3- آنالیز کردن آیتم های 65 درصدی"), QStringLiteral("در ردیف هایی که 65 درصدی هستند دکمه آنالیز را بزنید")));
+    layout->addSpacing(8);
+    layout->addWidget(step(QStringLiteral("4- تغییر قیمت منابع پروژه"), {}));
+    layout->addWidget(Button4);
+    layout->addWidget(Button5);
+    layout->addSpacing(8);
+    layout->addWidget(step(QStringLiteral("5- تشکیل فصلها و رشته ها"), {}));
+    layout->addWidget(Button6);
+    layout->addWidget(Button7);
+    layout->addStretch();
+    return panel;
+}
+
+void TFAnalysis::analyseCurrentItem()
+{
+    auto *detail = siblingWindow<TFAnalaysisDetail>(this, "TFAnalaysisDetail");
+    if (detail && m_mdm.ATProjAnayse->isActive() && m_mdm.ATProjAnayse->currentIndex() >= 0)
+        detail->showFor();
+}
+
+void TFAnalysis::takeItemFromPriceList()
+{
+    Dataset *items = m_mdm.ATProjAnayse;
+    const qint64 chosen = PriceListChoice::choose(this, m_mdm, items->asInt(QStringLiteral("MasterItem")));
+    if (chosen == 0)
+        return;
+    items->edit();
+    items->setValue(QStringLiteral("MasterItem"), chosen);
+}
+
+void TFAnalysis::showIsIn65()
+{
+    const Dataset *items = m_mdm.ATProjAnayse;
+    const QSignalBlocker quiet(DBCheckBox1);
+    const bool hasRow = items->isActive() && (items->isEditing() || !items->isEmpty());
+    DBCheckBox1->setChecked(hasRow && items->asBool(QStringLiteral("IsIn65")));
+    DBCheckBox1->setEnabled(hasRow);
+}
+
+void TFAnalysis::notReady(const QString &what)
+{
+    Prompter::instance().message(what);
+}

@@ -1,0 +1,137 @@
+#include "analysis/ui/TFResources.h"
+
+#include "analysis/ui/SiblingWindow.h"
+#include "analysis/ui/TFNewResItem.h"
+#include "data/TMDM.h"
+#include "util/db/TableDataset.h"
+#include "util/ui/DBGrid.h"
+#include "util/ui/DbGuard.h"
+#include "util/ui/GridColumns.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+DBGrid *grid(const char *name, Dataset *rows, const QStringList &fields, QWidget *parent, bool readOnly)
+{
+    auto *g = new DBGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setDataset(rows);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    if (readOnly)
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    new GridColumns(g, fields, readOnly ? fields : QStringList{QStringLiteral("PRCode"), QStringLiteral("Category")});
+    return g;
+}
+
+} // namespace
+
+TFResources::TFResources(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(mdm), m_resources(mdm)
+{
+    setObjectName(QStringLiteral("TFResources"));
+    setWindowTitle(QStringLiteral("منابع پروژه"));
+    setLayoutDirection(Qt::RightToLeft);
+    resize(760, 520);
+
+    TabSet1 = new QTabBar(this);
+    TabSet1->setObjectName(QStringLiteral("TabSet1"));
+    for (const QString &category : {QStringLiteral("نيروي انساني"), QStringLiteral("ماشين آلات و ابزار"), QStringLiteral("مصالح"),
+                                    QStringLiteral("حمل")})
+        TabSet1->addTab(category);
+    // Every category is shown until a tab is chosen, even the one that looks current.
+    const auto showTab = [this](int index) {
+        if (index >= 0)
+            DbGuard::run([&] { m_resources.showCategory(index + 1); });
+    };
+    connect(TabSet1, &QTabBar::tabBarClicked, this, showTab);
+    connect(TabSet1, &QTabBar::currentChanged, this, showTab);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    // Project prices are typed in the grid; codes and categories are the program's.
+    auto *projectPage = new QWidget;
+    DBGrid1 = grid("DBGrid1", mdm.ATProjRes,
+                   {QStringLiteral("PRCode"), QStringLiteral("ResDesc"), QStringLiteral("UnitName"), QStringLiteral("phiP"),
+                    QStringLiteral("Category")},
+                   projectPage, false);
+    Edit1 = new QLineEdit(QStringLiteral("1"), projectPage);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
+    Button1 = button("Button1", QStringLiteral("اعمال ضريب"), projectPage);
+    Button2 = button("Button2", QStringLiteral("منبع جديد"), projectPage);
+    DbGuard::onClick(Button1, [this] { m_resources.applyCoefficient(Edit1->text()); });
+    DbGuard::onClick(Button2, [this] { newResource(); });
+    auto *projectButtons = new QHBoxLayout;
+    projectButtons->addWidget(Button1);
+    projectButtons->addWidget(Edit1);
+    projectButtons->addStretch();
+    projectButtons->addWidget(Button2);
+    auto *projectLayout = new QVBoxLayout(projectPage);
+    projectLayout->addWidget(DBGrid1, 1);
+    projectLayout->addLayout(projectButtons);
+    PageControl1->addTab(projectPage, QStringLiteral("منابع پروژه"));
+
+    auto *publishedPage = new QWidget;
+    DBGrid2 = grid("DBGrid2", mdm.ATQJustRes,
+                   {QStringLiteral("Name"), QStringLiteral("Desc"), QStringLiteral("UnitName"), QStringLiteral("phi"),
+                    QStringLiteral("Category"), QStringLiteral("Code")},
+                   publishedPage, true);
+    auto *publishedLayout = new QVBoxLayout(publishedPage);
+    publishedLayout->addWidget(DBGrid2);
+    PageControl1->addTab(publishedPage, QStringLiteral("کل منابع "));
+
+    Button3 = button("Button3", QStringLiteral("انصراف"), this);
+    Button4 = button("Button4", QStringLiteral("انتخاب"), this);
+    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+    DbGuard::onClick(Button4, [this] { choose(); });
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(Button4);
+    bottom->addWidget(Button3);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(TabSet1);
+    layout->addWidget(PageControl1, 1);
+    layout->addLayout(bottom);
+}
+
+void TFResources::newResource()
+{
+    TableDataset &res = *m_mdm.ATProjRes;
+    if (!res.isActive())
+        res.open();
+    res.append();
+    auto *entry = siblingWindow<TFNewResItem>(this, "TFNewResItem");
+    if (!entry || entry->exec() != 1) {
+        res.cancel();
+        return;
+    }
+    if (!m_resources.saveNewResource() && res.isEditing())
+        res.cancel();
+}
+
+void TFResources::choose()
+{
+    Dataset *rows = PageControl1->currentIndex() == 0 ? static_cast<Dataset *>(m_mdm.ATProjRes)
+                                                       : static_cast<Dataset *>(m_mdm.ATQJustRes);
+    if (!rows->isActive() || rows->currentIndex() < 0)
+        return;
+    if (rows->isEditing() && rows->post() != Dataset::PostResult::Posted)
+        return;
+    ResCode = rows->asInt(PageControl1->currentIndex() == 0 ? QStringLiteral("PRCode") : QStringLiteral("Code"));
+    done(1);
+}
