@@ -251,8 +251,12 @@ TEST_F(AnalysisWindowsTest, Screenshots)
         EXPECT_TRUE(w->grab().save(folder + "/" + name + ".png"));
     };
     shoot(analysis, "TFAnalysis");
-    detail->detail().begin();
-    shoot(detail, "TFAnalaysisDetail");
+    whenModal<TFAnalaysisDetail>([&](TFAnalaysisDetail *w) {
+        EXPECT_TRUE(w->grab().save(folder + "/TFAnalaysisDetail.png"));
+        w->reject();
+    });
+    ASSERT_TRUE(mdm.ATProjAnayse->locate("MasterItem", AnalysedItem));
+    buttonIn(analysis, "آناليز")->click();
     shoot(resources, "TFResources");
     mdm.ATProjRes->append();
     shoot(newResItem, "TFNewResItem");

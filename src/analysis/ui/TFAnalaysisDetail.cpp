@@ -46,8 +46,7 @@ DBGrid *grid(const char *name, Dataset *rows, const QStringList &fields, QWidget
     g->setDataset(rows);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto *columns = new GridColumns(g, fields, fields);
-    QObject::connect(rows, &QAbstractItemModel::modelReset, columns, &GridColumns::apply);
+    new GridColumns(g, fields, fields);
     return g;
 }
 
@@ -95,7 +94,12 @@ TFAnalaysisDetail::TFAnalaysisDetail(TMDM &mdm, QWidget *parent) : QDialog(paren
                    {QStringLiteral("Name"), QStringLiteral("Res.Desc"), QStringLiteral("Res.phi"), QStringLiteral("Qty"),
                     QStringLiteral("Coef"), QStringLiteral("UnitName")},
                    published);
-    mdm.ATQResDetOfProjAnl->setCaption(QStringLiteral("UnitName"), QStringLiteral("واحد"));
+    const QList<QPair<QString, QString>> publishedCaptions{
+        {QStringLiteral("Name"), QStringLiteral("گروه")},   {QStringLiteral("Res.Desc"), QStringLiteral("شرح")},
+        {QStringLiteral("Res.phi"), QStringLiteral("بها")}, {QStringLiteral("Qty"), QStringLiteral("مقدار")},
+        {QStringLiteral("Coef"), QStringLiteral("ضريب")},    {QStringLiteral("UnitName"), QStringLiteral("واحد")}};
+    for (const auto &[field, caption] : publishedCaptions)
+        mdm.ATQResDetOfProjAnl->setCaption(field, caption);
     (new QVBoxLayout(published))->addWidget(DBGrid1);
 
     auto *contractor = new QGroupBox(QStringLiteral("آناليز پيمانکار"), this);
@@ -106,6 +110,13 @@ TFAnalaysisDetail::TFAnalaysisDetail(TMDM &mdm, QWidget *parent) : QDialog(paren
                     QStringLiteral("QtyP"), QStringLiteral("CoefP"), QStringLiteral("qpl.unitname"),
                     QStringLiteral("Mablagh")},
                    contractor);
+    const QList<QPair<QString, QString>> rowCaptions{
+        {QStringLiteral("ResCategory.name"), QStringLiteral("گروه")}, {QStringLiteral("ResDesc"), QStringLiteral("شرح")},
+        {QStringLiteral("phiP"), QStringLiteral("بها")},             {QStringLiteral("QtyP"), QStringLiteral("مقدار")},
+        {QStringLiteral("CoefP"), QStringLiteral("ضريب")},            {QStringLiteral("qpl.unitname"), QStringLiteral("واحد")},
+        {QStringLiteral("Mablagh"), QStringLiteral("مبلغ")}};
+    for (const auto &[field, caption] : rowCaptions)
+        mdm.AQProjAnalyseDet->setCaption(field, caption);
     // The resource rows come from a view over three tables: the quantity and coefficient
     // of the current row are typed here and saved to its row.
     EditQty = new QLineEdit(contractor);

@@ -110,6 +110,8 @@ TFAnalysis::TFAnalysis(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(mdm)
     items->setCaption(QStringLiteral("Qty"), QStringLiteral("مقدار"));
     items->setCaption(QStringLiteral("IsIn65"), QStringLiteral("65 درصدی"));
     items->setCaption(QStringLiteral("Star"), QStringLiteral("*"));
+    items->setCaption(QStringLiteral("phiP"), QStringLiteral("فی"));
+    items->setCaption(QStringLiteral("Mablagh"), QStringLiteral("مبلغ"));
     items->setDisplayFormat(QStringLiteral("Qty"), QStringLiteral("#,#"));
     auto *gridColumns = new GridColumns(DBGrid1, columns, {QStringLiteral("ID"), QStringLiteral("Star")});
     connect(items, &Dataset::posted, gridColumns, &GridColumns::apply);
@@ -163,6 +165,8 @@ QWidget *TFAnalysis::stepsPanel()
 {
     auto *panel = new QGroupBox(QStringLiteral("مراحل آنالیز"), this);
     panel->setObjectName(QStringLiteral("GroupBox1"));
+    // Wide enough for every step's label on its own line.
+    panel->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("3- آنالیز کردن آیتم های 65 درصدی")) + 40);
     Button3 = button("Button3", QStringLiteral("بروز رساني 65 درصد"), panel);
     Button4 = button("Button4", QStringLiteral("ويرايش منابع "), panel);
     Button5 = button("Button5", QStringLiteral("بروزرساني قيمت ها"), panel);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,7 +26,8 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
     return b;
 }
 
-DBGrid *grid(const char *name, Dataset *rows, const QStringList &fields, QWidget *parent, bool readOnly)
+DBGrid *grid(const char *name, Dataset *rows, const QStringList &fields, QWidget *parent, bool readOnly,
+             QList<GridColumns *> &columnsOfGrids)
 {
     auto *g = new DBGrid(parent);
     g->setObjectName(QString::fromLatin1(name));
@@ -33,7 +35,8 @@ DBGrid *grid(const char *name, Dataset *rows, const QStringList &fields, QWidget
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     if (readOnly)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    new GridColumns(g, fields, readOnly ? fields : QStringList{QStringLiteral("PRCode"), QStringLiteral("Category")});
+    columnsOfGrids << new GridColumns(
+        g, fields, readOnly ? fields : QStringList{QStringLiteral("PRCode"), QStringLiteral("Category")});
     return g;
 }
 
@@ -59,15 +62,28 @@ TFResources::TFResources(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(md
     connect(TabSet1, &QTabBar::tabBarClicked, this, showTab);
     connect(TabSet1, &QTabBar::currentChanged, this, showTab);
 
+    const QList<QPair<QString, QString>> projectCaptions{
+        {QStringLiteral("PRCode"), QStringLiteral("کد")}, {QStringLiteral("ResDesc"), QStringLiteral("نام")},
+        {QStringLiteral("UnitName"), QStringLiteral("واحد")}, {QStringLiteral("phiP"), QStringLiteral("في")},
+        {QStringLiteral("Category"), QStringLiteral("گروه")}};
+    for (const auto &[field, caption] : projectCaptions)
+        mdm.ATProjRes->setCaption(field, caption);
+    const QList<QPair<QString, QString>> publishedCaptions{
+        {QStringLiteral("Name"), QStringLiteral("گروه")}, {QStringLiteral("Desc"), QStringLiteral("شرح")},
+        {QStringLiteral("UnitName"), QStringLiteral("واحد")}, {QStringLiteral("phi"), QStringLiteral("بها")},
+        {QStringLiteral("Category"), QStringLiteral("کد گروه")}, {QStringLiteral("Code"), QStringLiteral("کد")}};
+    for (const auto &[field, caption] : publishedCaptions)
+        mdm.ATQJustRes->setCaption(field, caption);
+
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
     // Project prices are typed in the grid; codes and categories are the program's.
     auto *projectPage = new QWidget;
     DBGrid1 = grid("DBGrid1", mdm.ATProjRes,
-                   {QStringLiteral("PRCode"), QStringLiteral("ResDesc"), QStringLiteral("UnitName"), QStringLiteral("phiP"),
-                    QStringLiteral("Category")},
-                   projectPage, false);
+                   {QStringLiteral("PRCode"), QStringLiteral("Category"), QStringLiteral("phiP"), QStringLiteral("UnitName"),
+                    QStringLiteral("ResDesc")},
+                   projectPage, false, m_columns);
     Edit1 = new QLineEdit(QStringLiteral("1"), projectPage);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
@@ -87,9 +103,9 @@ TFResources::TFResources(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(md
 
     auto *publishedPage = new QWidget;
     DBGrid2 = grid("DBGrid2", mdm.ATQJustRes,
-                   {QStringLiteral("Name"), QStringLiteral("Desc"), QStringLiteral("UnitName"), QStringLiteral("phi"),
-                    QStringLiteral("Category"), QStringLiteral("Code")},
-                   publishedPage, true);
+                   {QStringLiteral("Code"), QStringLiteral("Category"), QStringLiteral("Name"), QStringLiteral("phi"),
+                    QStringLiteral("UnitName"), QStringLiteral("Desc")},
+                   publishedPage, true, m_columns);
     auto *publishedLayout = new QVBoxLayout(publishedPage);
     publishedLayout->addWidget(DBGrid2);
     PageControl1->addTab(publishedPage, QStringLiteral("کل منابع "));
@@ -134,4 +150,12 @@ void TFResources::choose()
         return;
     ResCode = rows->asInt(PageControl1->currentIndex() == 0 ? QStringLiteral("PRCode") : QStringLiteral("Code"));
     done(1);
+}
+
+void TFResources::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Rows read while the window was hidden are measured now that it has a size.
+    for (GridColumns *columns : m_columns)
+        columns->apply();
 }

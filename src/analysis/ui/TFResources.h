@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class DBGrid;
+class GridColumns;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
@@ -23,12 +24,16 @@ public:
     qint64 ResCode = 0;
     ProjectResources &resources() { return m_resources; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void newResource();
     void choose();
 
     TMDM &m_mdm;
     ProjectResources m_resources;
+    QList<GridColumns *> m_columns;
 
     QTabBar *TabSet1;
     QTabWidget *PageControl1;
