@@ -1,3 +1,4 @@
+#include "analysis/AnalysisDetail.h"
 #include "analysis/AnalysisPrice.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/ProjectResources.h"
@@ -247,6 +248,31 @@ TEST_F(AnalysisTest, TransfersTakeThePublishedRowsAndRefuseAnUnknownResource)
     EXPECT_EQ(prompter.messages.size(), 1);
     EXPECT_EQ(projectScalar("SELECT count(*) FROM ProjRes WHERE PRCode = 987654").toInt(), 0);
     EXPECT_EQ(projectScalar("SELECT count(*) FROM ProjAnalyseDet").toInt(), 0);
+}
+
+TEST_F(AnalysisTest, AnItemAnalysedByAnotherItemKeepsItsOwnCode)
+{
+    ASSERT_EQ(addItem(AnalysedItem, 1), Dataset::PostResult::Posted);
+    AnalysisDetail detail(mdm);
+    ASSERT_TRUE(detail.begin());
+
+    // Leaving by cancel puts the code back; the row stays in editing.
+    detail.analyseByOtherItem(10010102);
+    EXPECT_EQ(mdm.ATQResDetOfProjAnl->asInt("Item"), 10010102);
+    detail.cancel();
+    EXPECT_EQ(mdm.ATProjAnayse->asInt("MasterItem"), AnalysedItem);
+    EXPECT_TRUE(mdm.ATProjAnayse->isEditing());
+    mdm.ATProjAnayse->cancel();
+
+    // 10010102 publishes 1001 × 4.2 and 1014 × 0.3: its rows price this item.
+    ASSERT_TRUE(detail.begin());
+    detail.analyseByOtherItem(10010102);
+    ASSERT_TRUE(detail.analysis().transferAllPublishedRows());
+    EXPECT_EQ(projectScalar("SELECT count(*) FROM ProjAnalyseDet WHERE MasterItem = 10010102").toInt(), 2);
+    ASSERT_TRUE(detail.recompute());
+    EXPECT_FALSE(detail.pickedOtherItem());
+    EXPECT_EQ(projectScalar("SELECT count(*) FROM ProjAnayse WHERE MasterItem = 10010102").toInt(), 0);
+    EXPECT_EQ(itemPrice(AnalysedItem), 254100 + 38370);
 }
 
 TEST_F(AnalysisTest, ClearingTheContractorsAnalysisClearsEveryItem)
