@@ -229,7 +229,11 @@ void TFAnalysis::takeItemFromPriceList()
     const qint64 chosen = PriceListChoice::choose(this, m_mdm, items->asInt(QStringLiteral("MasterItem")));
     if (chosen == 0)
         return;
-    items->edit();
+    // With no item yet, the chosen one starts the list.
+    if (items->isEmpty() && !items->isEditing())
+        items->append();
+    else
+        items->edit();
     items->setValue(QStringLiteral("MasterItem"), chosen);
 }
 
