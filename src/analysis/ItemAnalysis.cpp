@@ -213,8 +213,9 @@ void ItemAnalysis::readQuantitiesFromMeasurement()
     QueryDataset &measurement = *m_mdm.AQRizMetre;
     const QString measurementFilter = measurement.filter();
     const bool measurementFiltered = measurement.isFiltered();
-    measurement.setFiltered(false);
-    measurement.refresh();
+    measurement.setFiltered(false); // re-reads an open view that was filtered
+    if (!measurementFiltered || !measurement.isActive())
+        measurement.refresh();
 
     // An item hidden by the window's filter is still found, so it never gets a second row.
     TableDataset &items = *m_mdm.ATProjAnayse;

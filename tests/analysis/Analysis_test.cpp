@@ -208,6 +208,9 @@ TEST_F(AnalysisTest, ReadingTheMeasurementAddsTheContractorsQuantitiesOncePerIte
     const qint64 hidden = expected.keys().first();
     ASSERT_EQ(addItem(hidden, 1), Dataset::PostResult::Posted);
     mdm.ATProjAnayse->applyFilter(" IsIn65 = true ");
+    // The measurement window shows one statement; every statement is read.
+    m.applyFilter("SoratvaziyatID = 1");
+    const int statementRows = m.recordCount();
 
     analysis.readQuantitiesFromMeasurement();
     analysis.readQuantitiesFromMeasurement();
@@ -218,6 +221,8 @@ TEST_F(AnalysisTest, ReadingTheMeasurementAddsTheContractorsQuantitiesOncePerIte
         EXPECT_NEAR(qty, 2 * it.value() + (it.key() == hidden ? 1 : 0), 1e-6) << it.key();
     }
     EXPECT_TRUE(mdm.ATProjAnayse->isFiltered());
+    EXPECT_TRUE(m.isFiltered());
+    EXPECT_EQ(m.recordCount(), statementRows);
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
