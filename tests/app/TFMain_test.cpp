@@ -312,8 +312,8 @@ TEST_F(TFMainTest, WithProjectsOpenTheCheckedCommandsGoOn)
         {{"آناليز"}, "TFAnalysis", {}},
         {{"تعديل", "تنظيمات پروژه تعديل"}, "TFTadilSettings", {}},
         {{"تعديل", "ورود تعديل"}, "TFTadil", {}},
-        {{"گزارشات", "گزارش ريز متره"}, {}, ReportNotAvailable},
-        {{"گزارشات", "گزارشات پيمانکار", "گزارش خلاصه کل"}, {}, ReportNotAvailable},
+        {{"گزارشات", "گزارش ريز متره"}, "ReportPreview", {}},
+        {{"گزارشات", "گزارشات پيمانکار", "گزارش خلاصه کل"}, "ReportPreview", {}},
         {{"گزارشات", "گزارش حمل"}, {}, ReportNotAvailable},
         {{"تعديل", "گزارش ص 1"}, {}, ReportNotAvailable},
     };
