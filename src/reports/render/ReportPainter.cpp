@@ -56,8 +56,18 @@ void drawText(QPainter &p, const QRectF &rect, const QString &text, bool numeric
     // to left from the column's right edge.
     option.setTextDirection(numeric ? Qt::LeftToRight : Qt::RightToLeft);
     const Qt::Alignment natural = (numeric ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
-    option.setAlignment(align == Qt::Alignment() ? natural : align);
+    // Absolute: the painter's right-to-left direction would otherwise swap left and right.
+    option.setAlignment((align == Qt::Alignment() ? natural : align) | Qt::AlignAbsolute);
     p.drawText(rect.adjusted(Padding, 2, -Padding, -2), text, option);
+}
+
+// Figures in a Latin face: the Arabic faces draw the decimal point so that it reads as a
+// thousands separator.
+QFont figuresFont(const QFont &text)
+{
+    QFont f = text;
+    f.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    return f;
 }
 
 bool isBoldLine(const ReportLine &l)
@@ -218,7 +228,10 @@ void ReportPainter::paintLine(QPainter &p, const ReportLine &line, double y, dou
         p.drawRect(rects[i]);
         p.save();
         p.setClipRect(rects[i]);
-        drawText(p, rects[i], line.cells.value(i), m_content.columns[i].numeric);
+        const bool numeric = m_content.columns[i].numeric;
+        p.setFont(numeric ? figuresFont(isBoldLine(line) ? boldFont() : bodyFont())
+                          : (isBoldLine(line) ? boldFont() : bodyFont()));
+        drawText(p, rects[i], line.cells.value(i), numeric);
         p.restore();
     }
 }
