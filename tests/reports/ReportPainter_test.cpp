@@ -55,6 +55,24 @@ TEST_F(ReportPainterTest, EveryReportWritesAPdfWithItsPages)
         ASSERT_TRUE(ReportPainter::writePdf(content, pdf)) << name.toStdString();
         EXPECT_EQ(pdfPageCount(pdf), painter.pageCount()) << name.toStdString();
     }
+    // No page ends on a group's header, and every discipline after the first starts a page.
+    for (const QString name : {"frxrizmetre", "frxrizmetreP", "frxkholaseyemetreP"}) {
+        const ReportContent content = build(name);
+        const ReportPainter painter(content);
+        for (int page = 1; page < painter.pageCount(); ++page) {
+            const int first = painter.firstLineOf(page);
+            ASSERT_GT(first, 0);
+            EXPECT_NE(content.lines[first - 1].kind, ReportLine::Kind::GroupHeader) << name.toStdString() << page;
+        }
+        for (int i = 0; i < content.lines.size(); ++i) {
+            if (content.lines[i].newPage) {
+                bool starts = false;
+                for (int page = 0; page < painter.pageCount(); ++page)
+                    starts |= painter.firstLineOf(page) == i;
+                EXPECT_TRUE(starts) << name.toStdString() << i;
+            }
+        }
+    }
     // The detailed report of a whole statement runs over several pages.
     EXPECT_GT(ReportPainter(build("frxrizmetre")).pageCount(), 3);
 }

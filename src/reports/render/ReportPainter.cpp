@@ -131,7 +131,16 @@ void ReportPainter::paginate()
         const ReportLine &line = m_content.lines[i];
         // A line taller than a whole body is cut at the page's foot rather than looping.
         const double h = qMin(lineHeight(line), m_bodyBottom - m_bodyTop);
-        if (!m_pages.last().lines.isEmpty() && (line.newPage || y + h > m_bodyBottom)) {
+        // A group's header goes with the group's first line, never alone at a page's foot.
+        double needed = h;
+        for (int next = i + 1; line.kind == ReportLine::Kind::GroupHeader && next < m_content.lines.size(); ++next) {
+            const ReportLine &following = m_content.lines[next];
+            needed += lineHeight(following);
+            if (following.kind != ReportLine::Kind::GroupHeader || following.newPage)
+                break;
+        }
+        needed = qMin(needed, m_bodyBottom - m_bodyTop);
+        if (!m_pages.last().lines.isEmpty() && (line.newPage || y + needed > m_bodyBottom)) {
             m_pages.append(Page{});
             y = m_bodyTop;
         }
@@ -140,6 +149,13 @@ void ReportPainter::paginate()
         m_pages.last().lines.append({i, y, h});
         y += h;
     }
+}
+
+int ReportPainter::firstLineOf(int page) const
+{
+    if (page < 0 || page >= m_pages.size() || m_pages[page].lines.isEmpty())
+        return -1;
+    return m_pages[page].lines.constFirst().line;
 }
 
 QList<QRectF> ReportPainter::columnRects(double y, double height) const

@@ -20,6 +20,8 @@ public:
     explicit ReportPainter(const ReportContent &content);
 
     int pageCount() const { return m_pages.size(); }
+    // The index in the content of the first body line of page (from 0); -1 when none.
+    int firstLineOf(int page) const;
     QSizeF pageSizeMm() const { return {Width / 10.0, m_height / 10.0}; }
 
     // Paints page (from 0) scaled into target, which should have the page's proportions.
