@@ -528,6 +528,22 @@ TEST_F(TFMainTest, UpgradeCommandUpgradesTheChosenFileWithoutOpeningIt)
     EXPECT_FALSE(main().session().IsProjOpen);
 }
 
+TEST_F(TFMainTest, StatementReportsNeedAStatementAndShowTheirPreview)
+{
+    ASSERT_TRUE(main().session().OpenFile(program.copyOf("Proj.mdb", "empty.mdb")));
+    ASSERT_TRUE(mdm.ATSoratvaziyat->isEmpty());
+    prompter.messages.clear();
+    EXPECT_TRUE(triggerClosingModals(command({"گزارشات", "گزارش مالي"})).isEmpty());
+    EXPECT_EQ(prompter.messages, QStringList{"ابتدا يک صورت وضعيت انتخاب و يا ايجاد شود"});
+
+    openDemo();
+    prompter.messages.clear();
+    for (const QStringList &path : {QStringList{"گزارشات", "گزارش خلاصه رشته"},
+                                    QStringList{"گزارشات", "گزارشات پيمانکار", "گزارش مالي"}})
+        EXPECT_EQ(triggerClosingModals(command(path)), QStringList{"ReportPreview"}) << path.join(" > ").toStdString();
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
 } // namespace
 
 #include "TFMain_test.moc"
