@@ -16,11 +16,11 @@ ReportContent GrandSummaryReport::build(const QList<ReportRow> &rows, const Repo
     b.columns({{HeadRow, 2, true},
                {HeadDisciplineName, 8},
                {HeadDisciplineSum, 5, true},
-               {HeadMantaghe, 2, true},
-               {HeadPeyman, 2, true},
-               {HeadBalaSari, 2, true},
-               {HeadTajhiz, 2, true},
-               {HeadSayer, 2, true},
+               {HeadMantaghe, 2, true, HeadCoefficients},
+               {HeadPeyman, 2, true, HeadCoefficients},
+               {HeadBalaSari, 2, true, HeadCoefficients},
+               {HeadTajhiz, 2, true, HeadCoefficients},
+               {HeadSayer, 2, true, HeadCoefficients},
                {HeadWithCoefficients, 5, true}});
     const QList<ReportRow::Party> parties =
         contractorOnly ? QList<ReportRow::Party>{ReportRow::P} : ReportBuilder::parties();

@@ -243,6 +243,12 @@ TEST_F(StatementReportsTest, GrandSummaryAppliesEachDisciplinesOwnCoefficients)
         }
 
     const ReportContent c = build("frxkholasekol");
+    ASSERT_EQ(c.columns.size(), 9);
+    QStringList banded;
+    for (const ReportColumn &column : c.columns)
+        if (column.band == "ضرايب")
+            banded << column.head;
+    EXPECT_EQ(banded, QStringList({"منطقه", "پيمان", "بالا سري", "تجهيز", "ساير"}));
     const QList<Line> footers = linesOf(c, Line::Kind::ReportFooter);
     ASSERT_EQ(footers.size(), 6);
     for (int x = 0; x < 3; ++x) {

@@ -107,7 +107,9 @@ ReportPainter::ReportPainter(const ReportContent &content) : m_content(content),
     m_headsHeight = MinLine;
     for (int i = 0; i < m_content.columns.size(); ++i)
         m_headsHeight = qMax(m_headsHeight, textHeight(boldFont(), m_content.columns[i].head, m_columnWidths[i] - 2 * Padding) + 2 * Padding);
-    m_bodyTop = m_headsTop + m_headsHeight;
+    for (const ReportColumn &c : m_content.columns)
+        m_bandHeight = c.band.isEmpty() ? m_bandHeight : MinLine;
+    m_bodyTop = m_headsTop + m_bandHeight + m_headsHeight;
     m_bodyBottom = m_height - Margin - FooterHeight;
     paginate();
 }
@@ -217,12 +219,27 @@ void ReportPainter::paintHeader(QPainter &p, const Page &page) const
                  Qt::AlignLeft | Qt::AlignVCenter);
 
     p.setFont(boldFont());
-    const QList<QRectF> rects = columnRects(m_headsTop, m_headsHeight);
-    for (int i = 0; i < rects.size(); ++i) {
-        p.fillRect(rects[i], QColor(0xb8, 0xc6, 0xd6));
+    // Columns under a band have their heads below it; the others' heads fill both rows.
+    const QList<QRectF> rects = columnRects(m_headsTop, m_bandHeight + m_headsHeight);
+    const auto box = [&p](const QRectF &rect, const QString &text) {
+        p.fillRect(rect, QColor(0xb8, 0xc6, 0xd6));
         p.setPen(QPen(Qt::black, 2));
-        p.drawRect(rects[i]);
-        drawText(p, rects[i], m_content.columns[i].head, false, Qt::AlignCenter);
+        p.drawRect(rect);
+        drawText(p, rect, text, false, Qt::AlignCenter);
+    };
+    for (int i = 0; i < rects.size(); ++i) {
+        const QString &band = m_content.columns[i].band;
+        if (band.isEmpty()) {
+            box(rects[i], m_content.columns[i].head);
+            continue;
+        }
+        box(rects[i].adjusted(0, m_bandHeight, 0, 0), m_content.columns[i].head);
+        if (i == 0 || m_content.columns[i - 1].band != band) {
+            int last = i;
+            while (last + 1 < rects.size() && m_content.columns[last + 1].band == band)
+                ++last;
+            box(QRectF(QPointF(rects[last].left(), m_headsTop), QPointF(rects[i].right(), m_headsTop + m_bandHeight)), band);
+        }
     }
 }
 

@@ -57,7 +57,7 @@ private:
 
     ReportContent m_content;
     double m_height;
-    double m_headsTop = 0, m_headsHeight = 0, m_bodyTop = 0, m_bodyBottom = 0;
+    double m_headsTop = 0, m_bandHeight = 0, m_headsHeight = 0, m_bodyTop = 0, m_bodyBottom = 0;
     QList<double> m_columnWidths;
     QList<Page> m_pages;
     QImage m_logo;
