@@ -312,8 +312,8 @@ TEST_F(TFMainTest, WithProjectsOpenTheCheckedCommandsGoOn)
         {{"آناليز"}, "TFAnalysis", {}},
         {{"تعديل", "تنظيمات پروژه تعديل"}, "TFTadilSettings", {}},
         {{"تعديل", "ورود تعديل"}, "TFTadil", {}},
-        {{"گزارشات", "گزارش ريز متره"}, {}, ReportNotAvailable},
-        {{"گزارشات", "گزارشات پيمانکار", "گزارش خلاصه کل"}, {}, ReportNotAvailable},
+        {{"گزارشات", "گزارش ريز متره"}, "ReportPreview", {}},
+        {{"گزارشات", "گزارشات پيمانکار", "گزارش خلاصه کل"}, "ReportPreview", {}},
         {{"گزارشات", "گزارش حمل"}, {}, ReportNotAvailable},
         {{"تعديل", "گزارش ص 1"}, {}, ReportNotAvailable},
     };
@@ -526,6 +526,22 @@ TEST_F(TFMainTest, UpgradeCommandUpgradesTheChosenFileWithoutOpeningIt)
     EXPECT_EQ(prompter.messages, QStringList{"فايل «" + fn + "» بروز رساني شد."});
     EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM pragma_table_info('Places') WHERE name = 'Parent'"), QStringList{"1"});
     EXPECT_FALSE(main().session().IsProjOpen);
+}
+
+TEST_F(TFMainTest, StatementReportsNeedAStatementAndShowTheirPreview)
+{
+    ASSERT_TRUE(main().session().OpenFile(program.copyOf("Proj.mdb", "empty.mdb")));
+    ASSERT_TRUE(mdm.ATSoratvaziyat->isEmpty());
+    prompter.messages.clear();
+    EXPECT_TRUE(triggerClosingModals(command({"گزارشات", "گزارش مالي"})).isEmpty());
+    EXPECT_EQ(prompter.messages, QStringList{"ابتدا يک صورت وضعيت انتخاب و يا ايجاد شود"});
+
+    openDemo();
+    prompter.messages.clear();
+    for (const QStringList &path : {QStringList{"گزارشات", "گزارش خلاصه رشته"},
+                                    QStringList{"گزارشات", "گزارشات پيمانکار", "گزارش مالي"}})
+        EXPECT_EQ(triggerClosingModals(command(path)), QStringList{"ReportPreview"}) << path.join(" > ").toStdString();
+    EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
 } // namespace

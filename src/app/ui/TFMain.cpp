@@ -9,6 +9,8 @@
 #include "app/ui/HelpHook.h"
 #include "app/ui/ProgramIcon.h"
 #include "data/TMDM.h"
+#include "reports/StatementReports.h"
+#include "reports/render/ReportPreview.h"
 #include "util/Prompter.h"
 #include "util/TShamsi.h"
 #include "util/db/DbError.h"
@@ -312,9 +314,20 @@ void TFMain::showModal(const QString &className)
 
 void TFMain::showReport(const QString &templateName)
 {
-    Q_UNUSED(templateName)
-    // The report module is not part of this version; say so rather than show nothing.
-    Prompter::instance().message(QStringLiteral("اين گزارش در اين نگارش برنامه هنوز آماده نيست."));
+    if (!StatementReports::isKnown(templateName)) {
+        // The transport and adjustment reports are not part of this version; say so
+        // rather than show nothing.
+        Prompter::instance().message(QStringLiteral("اين گزارش در اين نگارش برنامه هنوز آماده نيست."));
+        return;
+    }
+    Dataset &statements = *m_mdm.ATSoratvaziyat;
+    if (!statements.isActive() || statements.currentIndex() < 0 || statements.isEmpty()) {
+        Prompter::instance().message(QStringLiteral("ابتدا يک صورت وضعيت انتخاب و يا ايجاد شود"));
+        return;
+    }
+    const qint64 statement = statements.asInt(QStringLiteral("ID"));
+    ReportPreview preview(StatementReports::build(m_mdm, templateName, ReportFilter{statement, {}, statement}), this);
+    preview.exec();
 }
 
 void TFMain::notInThisVersion()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "reports/ReportColumn.h"
+#include "reports/ReportLine.h"
+
+#include <QList>
+#include <QStringList>
+
+// Everything a statement report prints, as texts already formatted: the engine only lays
+// it out on pages. Built headless, so the figures are tested as data.
+struct ReportContent
+{
+    QString templateName;
+    QString title;
+    QStringList params;     // the page header's particulars, "Caption : Value"
+    QString statementLine;
+    QList<ReportColumn> columns;
+    QList<ReportLine> lines;
+    QStringList signatures; // contractor, supervisor, employer, as their particulars read
+    bool pageOfPages = false; // "page n of m" rather than "page n"
+    double pageHeightMm = 297;
+};
