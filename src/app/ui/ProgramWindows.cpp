@@ -14,6 +14,7 @@
 #include "pricing/ui/TFProjSettings.h"
 #include "pricing/ui/TFahares.h"
 #include "pricing/ui/TStar.h"
+#include "transport/ui/TFHaml.h"
 #include "util/ui/TFCalculator.h"
 
 void ProgramWindows::create(TFMain &main)
@@ -50,7 +51,7 @@ void ProgramWindows::create(TFMain &main)
     auto *related = new TForm1(main.mdm(), measurement->entry(), &main);
     measurement->setRelatedItemsWindow(related);
     add(related, 1003);
-    pending("TFHaml", QStringLiteral("حمل"), 1011);
+    add(new TFHaml(main.mdm(), &main), 1011);
     pending("TFAnalChapters", QStringLiteral("فصلها و رشته ها"), 1023);
     pending("TFAnalaysisDetail", QStringLiteral("آناليز آيتم"), 1022);
     pending("TFNewResItem", QStringLiteral("منبع جديد"));
