@@ -61,35 +61,40 @@ int TransportRows::generate(qint64 statement, qint64 place)
 
     DbConnection &db = *m_mdm.ADOConnectionProject;
     qint64 rowNumber = MeasurementEntry(m_mdm).nextRowNumber();
+    const auto writeAll = [&] {
+        db.exec(QStringLiteral("DELETE FROM RizMetre WHERE SoratvaziyatID = ? AND IsAutoGen <> 0"), {statement});
+        for (const NewRow &n : planned) {
+            rows.append();
+            rows.setValue(QStringLiteral("Row"), rowNumber++);
+            rows.setValue(QStringLiteral("PlaceId"), place);
+            rows.setValue(QStringLiteral("SoratvaziyatID"), statement);
+            rows.setValue(QStringLiteral("Item"), n.item);
+            rows.setValue(QStringLiteral("lengthP"), n.length);
+            rows.setValue(QStringLiteral("widthP"), n.width);
+            if (n.weight != 0.0)
+                rows.setValue(QStringLiteral("WeightP"), n.weight);
+            rows.setValue(QStringLiteral("QuantityP"), 0);
+            rows.setValue(QStringLiteral("Note"), n.note);
+            rows.setValue(QStringLiteral("IsAutoGen"), true);
+            if (rows.post() != Dataset::PostResult::Posted) {
+                rows.cancel();
+                throw Refusal{};
+            }
+        }
+    };
+    // A bulk pass keeps what it did before a failure; here the old rows must come back
+    // instead of half a new set, so the pass runs under a savepoint undone on failure.
     try {
         db.bulk([&] {
-        db.exec(QStringLiteral("SAVEPOINT TransportRows"));
-        try {
-            db.exec(QStringLiteral("DELETE FROM RizMetre WHERE SoratvaziyatID = ? AND IsAutoGen <> 0"), {statement});
-            for (const NewRow &n : planned) {
-                rows.append();
-                rows.setValue(QStringLiteral("Row"), rowNumber++);
-                rows.setValue(QStringLiteral("PlaceId"), place);
-                rows.setValue(QStringLiteral("SoratvaziyatID"), statement);
-                rows.setValue(QStringLiteral("Item"), n.item);
-                rows.setValue(QStringLiteral("lengthP"), n.length);
-                rows.setValue(QStringLiteral("widthP"), n.width);
-                if (n.weight != 0.0)
-                    rows.setValue(QStringLiteral("WeightP"), n.weight);
-                rows.setValue(QStringLiteral("QuantityP"), 0);
-                rows.setValue(QStringLiteral("Note"), n.note);
-                rows.setValue(QStringLiteral("IsAutoGen"), true);
-                if (rows.post() != Dataset::PostResult::Posted) {
-                    rows.cancel();
-                    throw Refusal{};
-                }
+            db.exec(QStringLiteral("SAVEPOINT TransportRows"));
+            try {
+                writeAll();
+            } catch (...) {
+                db.exec(QStringLiteral("ROLLBACK TO TransportRows"));
+                db.exec(QStringLiteral("RELEASE TransportRows"));
+                throw;
             }
             db.exec(QStringLiteral("RELEASE TransportRows"));
-        } catch (...) {
-            db.exec(QStringLiteral("ROLLBACK TO TransportRows"));
-            db.exec(QStringLiteral("RELEASE TransportRows"));
-            throw;
-        }
         });
     } catch (const Refusal &) {
         return -1;
