@@ -18,6 +18,7 @@
 #include "pricing/ui/TFProjSettings.h"
 #include "pricing/ui/TFahares.h"
 #include "pricing/ui/TStar.h"
+#include "transport/ui/TFHaml.h"
 #include "util/ui/TFCalculator.h"
 
 void ProgramWindows::create(TFMain &main)
@@ -54,7 +55,7 @@ void ProgramWindows::create(TFMain &main)
     auto *related = new TForm1(main.mdm(), measurement->entry(), &main);
     measurement->setRelatedItemsWindow(related);
     add(related, 1003);
-    pending("TFHaml", QStringLiteral("حمل"), 1011);
+    add(new TFHaml(main.mdm(), &main), 1011);
     pending("TFAnalChapters", QStringLiteral("فصلها و رشته ها"), 1023);
     add(new TFAnalaysisDetail(main.mdm(), &main), 1022);
     add(new TFNewResItem(main.mdm(), &main));
