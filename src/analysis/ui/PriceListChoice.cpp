@@ -1,6 +1,6 @@
 #include "analysis/ui/PriceListChoice.h"
 
-#include "analysis/ui/SiblingWindow.h"
+#include "util/ui/SiblingWindow.h"
 #include "data/TMDM.h"
 #include "util/db/TableDataset.h"
 

@@ -1,7 +1,7 @@
 #include "analysis/ui/TFAnalaysisDetail.h"
 
 #include "analysis/ui/PriceListChoice.h"
-#include "analysis/ui/SiblingWindow.h"
+#include "util/ui/SiblingWindow.h"
 #include "analysis/ui/TFResources.h"
 #include "data/TMDM.h"
 #include "util/Prompter.h"
@@ -11,6 +11,7 @@
 #include "util/ui/DbGuard.h"
 #include "util/ui/FieldBinder.h"
 #include "util/ui/GridColumns.h"
+#include "util/ui/NamedButton.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -22,14 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit *shown(const char *name, QWidget *parent)
 {
@@ -103,8 +96,8 @@ TFAnalaysisDetail::TFAnalaysisDetail(TMDM &mdm, QWidget *parent) : QDialog(paren
     (new QVBoxLayout(published))->addWidget(DBGrid1);
 
     auto *contractor = new QGroupBox(QStringLiteral("آناليز پيمانکار"), this);
-    Button1 = button("Button1", QStringLiteral("انتقال يک رديف"), contractor);
-    Button2 = button("Button2", QStringLiteral("انتقال کل رديف ها"), contractor);
+    Button1 = namedButton("Button1", QStringLiteral("انتقال يک رديف"), contractor);
+    Button2 = namedButton("Button2", QStringLiteral("انتقال کل رديف ها"), contractor);
     DBGrid2 = grid("DBGrid2", mdm.AQProjAnalyseDet,
                    {QStringLiteral("ResCategory.name"), QStringLiteral("ResDesc"), QStringLiteral("phiP"),
                     QStringLiteral("QtyP"), QStringLiteral("CoefP"), QStringLiteral("qpl.unitname"),
@@ -135,13 +128,13 @@ TFAnalaysisDetail::TFAnalaysisDetail(TMDM &mdm, QWidget *parent) : QDialog(paren
     contractorLayout->addLayout(transfer);
     contractorLayout->addWidget(DBGrid2, 1);
 
-    Button3 = button("Button3", QStringLiteral("منبع جديد"), this);
-    Button4 = button("Button4", QStringLiteral("ذخيره"), this);
-    Button5 = button("Button5", QStringLiteral("انصراف"), this);
-    Button6 = button("Button6", QStringLiteral("حذف"), this);
-    Button7 = button("Button7", QStringLiteral("بازآوري"), this);
-    Button8 = button("Button8", QStringLiteral("حذف کل رديف ها"), this);
-    Button9 = button("Button9", QStringLiteral("از فهارس"), this);
+    Button3 = namedButton("Button3", QStringLiteral("منبع جديد"), this);
+    Button4 = namedButton("Button4", QStringLiteral("ذخيره"), this);
+    Button5 = namedButton("Button5", QStringLiteral("انصراف"), this);
+    Button6 = namedButton("Button6", QStringLiteral("حذف"), this);
+    Button7 = namedButton("Button7", QStringLiteral("بازآوري"), this);
+    Button8 = namedButton("Button8", QStringLiteral("حذف کل رديف ها"), this);
+    Button9 = namedButton("Button9", QStringLiteral("از فهارس"), this);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {Button3, Button4, Button6, Button8, Button9})
         buttons->addWidget(b);

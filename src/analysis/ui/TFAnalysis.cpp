@@ -2,7 +2,7 @@
 
 #include "analysis/SixtyFivePercent.h"
 #include "analysis/ui/PriceListChoice.h"
-#include "analysis/ui/SiblingWindow.h"
+#include "util/ui/SiblingWindow.h"
 #include "analysis/ui/TFAnalaysisDetail.h"
 #include "analysis/ui/TFResources.h"
 #include "data/TMDM.h"
@@ -13,6 +13,7 @@
 #include "util/ui/DbGuard.h"
 #include "util/ui/FieldBinder.h"
 #include "util/ui/GridColumns.h"
+#include "util/ui/NamedButton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -27,14 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit *edit(const char *name, Dataset *rows, const QString &field, QWidget *parent)
 {
@@ -77,8 +70,8 @@ TFAnalysis::TFAnalysis(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(mdm)
     connect(items, &Dataset::currentChanged, this, [this] { showIsIn65(); });
     connect(items, &Dataset::stateChanged, this, [this] { showIsIn65(); });
     connect(items, &QAbstractItemModel::modelReset, this, [this] { showIsIn65(); });
-    Button1 = button("Button1", QStringLiteral("آناليز"), this);
-    Button2 = button("Button2", QStringLiteral("از فهارس"), this);
+    Button1 = namedButton("Button1", QStringLiteral("آناليز"), this);
+    Button2 = namedButton("Button2", QStringLiteral("از فهارس"), this);
     DbGuard::onClick(Button1, [this] { analyseCurrentItem(); });
     DbGuard::onClick(Button2, [this] { takeItemFromPriceList(); });
 
@@ -167,11 +160,11 @@ QWidget *TFAnalysis::stepsPanel()
     panel->setObjectName(QStringLiteral("GroupBox1"));
     // Wide enough for every step's label on its own line.
     panel->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("3- آنالیز کردن آیتم های 65 درصدی")) + 40);
-    Button3 = button("Button3", QStringLiteral("بروز رساني 65 درصد"), panel);
-    Button4 = button("Button4", QStringLiteral("ويرايش منابع "), panel);
-    Button5 = button("Button5", QStringLiteral("بروزرساني قيمت ها"), panel);
-    Button6 = button("Button6", QStringLiteral("تشکیل فصلها و رشته ها"), panel);
-    Button7 = button("Button7", QStringLiteral("مشاهده فصلها و رشته ها"), panel);
+    Button3 = namedButton("Button3", QStringLiteral("بروز رساني 65 درصد"), panel);
+    Button4 = namedButton("Button4", QStringLiteral("ويرايش منابع "), panel);
+    Button5 = namedButton("Button5", QStringLiteral("بروزرساني قيمت ها"), panel);
+    Button6 = namedButton("Button6", QStringLiteral("تشکیل فصلها و رشته ها"), panel);
+    Button7 = namedButton("Button7", QStringLiteral("مشاهده فصلها و رشته ها"), panel);
 
     DbGuard::onClick(Button3, [this] {
         SixtyFivePercent(m_mdm).compute();

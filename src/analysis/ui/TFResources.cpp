@@ -1,12 +1,13 @@
 #include "analysis/ui/TFResources.h"
 
-#include "analysis/ui/SiblingWindow.h"
+#include "util/ui/SiblingWindow.h"
 #include "analysis/ui/TFNewResItem.h"
 #include "data/TMDM.h"
 #include "util/db/TableDataset.h"
 #include "util/ui/DBGrid.h"
 #include "util/ui/DbGuard.h"
 #include "util/ui/GridColumns.h"
+#include "util/ui/NamedButton.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -17,14 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 DBGrid *grid(const char *name, Dataset *rows, const QStringList &fields, QWidget *parent, bool readOnly,
              QList<GridColumns *> &columnsOfGrids)
@@ -87,8 +80,8 @@ TFResources::TFResources(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(md
     Edit1 = new QLineEdit(QStringLiteral("1"), projectPage);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
-    Button1 = button("Button1", QStringLiteral("اعمال ضريب"), projectPage);
-    Button2 = button("Button2", QStringLiteral("منبع جديد"), projectPage);
+    Button1 = namedButton("Button1", QStringLiteral("اعمال ضريب"), projectPage);
+    Button2 = namedButton("Button2", QStringLiteral("منبع جديد"), projectPage);
     DbGuard::onClick(Button1, [this] { m_resources.applyCoefficient(Edit1->text()); });
     DbGuard::onClick(Button2, [this] { newResource(); });
     auto *projectButtons = new QHBoxLayout;
@@ -110,8 +103,8 @@ TFResources::TFResources(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(md
     publishedLayout->addWidget(DBGrid2);
     PageControl1->addTab(publishedPage, QStringLiteral("کل منابع "));
 
-    Button3 = button("Button3", QStringLiteral("انصراف"), this);
-    Button4 = button("Button4", QStringLiteral("انتخاب"), this);
+    Button3 = namedButton("Button3", QStringLiteral("انصراف"), this);
+    Button4 = namedButton("Button4", QStringLiteral("انتخاب"), this);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
     DbGuard::onClick(Button4, [this] { choose(); });
     auto *bottom = new QHBoxLayout;

@@ -10,6 +10,8 @@
 #include "util/ui/FieldBinder.h"
 #include "util/ui/GridColumns.h"
 #include "util/ui/TFCalculator.h"
+#include "util/ui/NamedButton.h"
+#include "util/ui/SiblingWindow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,25 +25,6 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// The program window of that class, a sibling under the main window.
-QWidget *programWindow(const QWidget *from, const QString &className)
-{
-    const QWidget *main = from->parentWidget();
-    return main ? main->findChild<QWidget *>(className, Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-} // namespace
 
 TFRizMetre::TFRizMetre(TMDM &mdm, QWidget *parent) : QDialog(parent), m_mdm(mdm), m_entry(mdm)
 {
@@ -189,7 +172,7 @@ QWidget *TFRizMetre::buildEditor()
         grid->addWidget(shown(x == QLatin1String("K") ? QStringLiteral("Bahak") : QStringLiteral("Baha") + x, 12),
                         4 + s, 8);
     }
-    Button7 = button("Button7", QStringLiteral("..."), panel);
+    Button7 = namedButton("Button7", QStringLiteral("..."), panel);
     Button7->setToolTip(QStringLiteral("ماشين حساب"));
     grid->addWidget(Button7, 4, 9);
 
@@ -202,8 +185,8 @@ QWidget *TFRizMetre::buildEditor()
     auto *order = new QHBoxLayout;
     auto *rowLabel = new QLabel(QStringLiteral("ردیف"), panel);
     m_rowNumber = shown(QStringLiteral("Row"), 6);
-    Button10 = button("Button10", QStringLiteral("^"), panel);
-    Button11 = button("Button11", QStringLiteral("v"), panel);
+    Button10 = namedButton("Button10", QStringLiteral("^"), panel);
+    Button11 = namedButton("Button11", QStringLiteral("v"), panel);
     for (QPushButton *b : {Button10, Button11})
         b->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 16);
     order->addWidget(rowLabel);
@@ -219,16 +202,16 @@ QWidget *TFRizMetre::buildEditor()
 QWidget *TFRizMetre::buildCommands()
 {
     auto *bar = new QWidget(this);
-    Button1 = button("Button1", QStringLiteral("خواندن از فهارس"), bar);
-    Button2 = button("Button2", QStringLiteral("ويرايش"), bar);
-    Button3 = button("Button3", QStringLiteral("جديد"), bar);
-    Button4 = button("Button4", QStringLiteral("ذخيره"), bar);
-    Button5 = button("Button5", QStringLiteral("انصراف"), bar);
-    Button6 = button("Button6", QStringLiteral("حذف"), bar);
-    Button9 = button("Button9", QStringLiteral("آيتم هاي مرتبط"), bar);
-    BitBtn1 = button("BitBtn1", QStringLiteral("تاييد مبلغ"), bar);
-    BitBtn2 = button("BitBtn2", QStringLiteral("تاييد مبالغ"), bar);
-    Button13 = button("Button13", QStringLiteral("خروج"), bar);
+    Button1 = namedButton("Button1", QStringLiteral("خواندن از فهارس"), bar);
+    Button2 = namedButton("Button2", QStringLiteral("ويرايش"), bar);
+    Button3 = namedButton("Button3", QStringLiteral("جديد"), bar);
+    Button4 = namedButton("Button4", QStringLiteral("ذخيره"), bar);
+    Button5 = namedButton("Button5", QStringLiteral("انصراف"), bar);
+    Button6 = namedButton("Button6", QStringLiteral("حذف"), bar);
+    Button9 = namedButton("Button9", QStringLiteral("آيتم هاي مرتبط"), bar);
+    BitBtn1 = namedButton("BitBtn1", QStringLiteral("تاييد مبلغ"), bar);
+    BitBtn2 = namedButton("BitBtn2", QStringLiteral("تاييد مبالغ"), bar);
+    Button13 = namedButton("Button13", QStringLiteral("خروج"), bar);
     auto *l = new QHBoxLayout(bar);
     l->setContentsMargins(0, 0, 0, 0);
     for (QPushButton *b : {Button3, Button2, Button4, Button5, Button6, Button1})
@@ -281,7 +264,7 @@ void TFRizMetre::done(int result)
 
 void TFRizMetre::chooseFromPriceList()
 {
-    QWidget *browser = programWindow(this, QStringLiteral("TFahares"));
+    QWidget *browser = siblingWindow<QWidget>(this, "TFahares");
     const qint64 current = m_mdm.ATRizMetre->currentIndex() >= 0 ? m_mdm.ATRizMetre->asInt(QStringLiteral("Item")) : 0;
     bool chosen = false;
     // A browser still to come has no GetItem; asking it would only log a warning.
@@ -301,7 +284,7 @@ void TFRizMetre::chooseFromPriceList()
 
 void TFRizMetre::useCalculator()
 {
-    auto *calculator = qobject_cast<TFCalculator *>(programWindow(this, QStringLiteral("TFCalculator")));
+    auto *calculator = siblingWindow<TFCalculator>(this, "TFCalculator");
     if (!calculator) {
         Prompter::instance().message(QStringLiteral("ماشين حساب در دسترس نيست."));
         return;

@@ -1,6 +1,6 @@
 #include "pricing/ui/TFProjSettings.h"
 
-#include "analysis/ui/SiblingWindow.h"
+#include "util/ui/SiblingWindow.h"
 #include "analysis/ui/TFAnalaysisDetail.h"
 #include "data/TMDM.h"
 #include "pricing/ui/TFProjFaharesChaptersCoef.h"
