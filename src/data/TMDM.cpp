@@ -1,6 +1,5 @@
 #include "data/TMDM.h"
 
-#include "analysis/AnalysedItemCheck.h"
 #include "analysis/AnalysisPrice.h"
 #include "measurement/RowQuantity.h"
 #include "measurement/Statements.h"
@@ -137,7 +136,8 @@ void TMDM::createProjectDatasets()
     ATProjAnayse->addCalculatedField(QStringLiteral("Star"), FieldKind::Text, [](const Dataset &ds, int row) {
         return QVariant(Dataset::toBool(ds.valueAt(row, QStringLiteral("IsStar"))) ? QStringLiteral("*") : QString());
     });
-    ATProjAnayse->setBeforePost([this](Dataset &ds) { return AnalysedItemCheck::mayBeSaved(*this, ds); });
+    ATProjAnayse->setBeforePost(
+        [this](Dataset &ds) { return markStarOrRefuse(ds, ds.asInt(QStringLiteral("MasterItem"))); });
     ATProjAnalyseDet = new TableDataset(QStringLiteral("ATProjAnalyseDet"), this, c, QStringLiteral("ProjAnalyseDet"));
     ATProjAnalyseDet->setMaster(ATProjAnayse, QStringLiteral("MasterItem"), QStringLiteral("MasterItem"));
     ATQResDetOfProjAnl->setMaster(ATProjAnayse, QStringLiteral("MasterItem"), QStringLiteral("Item"));
@@ -453,6 +453,11 @@ bool TMDM::ATRizMetreBeforePost(Dataset &rows)
             rows.setValue(field, coef);
     }
 
+    return markStarOrRefuse(rows, item);
+}
+
+bool TMDM::markStarOrRefuse(Dataset &rows, qint64 item)
+{
     // The items view is searched, not moved: the browser bound to it keeps its place.
     if (ATQPL->isFiltered())
         ATQPL->setFiltered(false);

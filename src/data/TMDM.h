@@ -104,6 +104,9 @@ public:
     // The before-save step of the measurement rows: chapter-default coefficients for
     // the sets whose coefficient is 0, the price-list check, the star flag.
     bool ATRizMetreBeforePost(Dataset &rows);
+    // The save check shared by measurement rows and analysed items: the item must be in
+    // the year's list (else the user is told and the save refused); its star flags set IsStar.
+    bool markStarOrRefuse(Dataset &rows, qint64 item);
 
 private:
     void createProjectDatasets();
