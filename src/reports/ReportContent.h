@@ -18,5 +18,9 @@ struct ReportContent
     QList<ReportLine> lines;
     QStringList signatures; // contractor, supervisor, employer, as their particulars read
     bool pageOfPages = false; // "page n of m" rather than "page n"
+    double pageWidthMm = 210;
     double pageHeightMm = 297;
+
+    void setLandscape() { pageWidthMm = 297; pageHeightMm = 210; }
+    bool isLandscape() const { return pageWidthMm > pageHeightMm; }
 };

@@ -92,10 +92,10 @@ QColor fillOf(const ReportLine &l)
 
 } // namespace
 
-ReportPainter::ReportPainter(const ReportContent &content) : m_content(content), m_height(content.pageHeightMm * 10)
+ReportPainter::ReportPainter(const ReportContent &content) : m_content(content), m_width(content.pageWidthMm * 10), m_height(content.pageHeightMm * 10)
 {
     m_logo.load(ufile::progPath(QStringLiteral("logo.jpg")));
-    const double inner = Width - 2 * Margin;
+    const double inner = m_width - 2 * Margin;
     int total = 0;
     for (const ReportColumn &c : m_content.columns)
         total += qMax(1, c.width);
@@ -119,7 +119,7 @@ double ReportPainter::lineHeight(const ReportLine &line) const
     const QFont &font = isBoldLine(line) ? boldFont() : bodyFont();
     double h = 0;
     if (line.cells.isEmpty())
-        h = textHeight(font, line.text, Width - 2 * Margin - 2 * Padding);
+        h = textHeight(font, line.text, m_width - 2 * Margin - 2 * Padding);
     for (int i = 0; i < line.cells.size() && i < m_columnWidths.size(); ++i)
         h = qMax(h, textHeight(font, line.cells[i], m_columnWidths[i] - 2 * Padding));
     return qMax(MinLine, h + 2 * Padding);
@@ -164,7 +164,7 @@ QList<QRectF> ReportPainter::columnRects(double y, double height) const
 {
     // The first column is the rightmost.
     QList<QRectF> rects;
-    double right = Width - Margin;
+    double right = m_width - Margin;
     for (const double w : m_columnWidths) {
         rects << QRectF(right - w, y, w, height);
         right -= w;
@@ -178,9 +178,9 @@ void ReportPainter::paintPage(QPainter &p, int page, const QRectF &target) const
         return;
     p.save();
     p.translate(target.topLeft());
-    p.scale(target.width() / Width, target.height() / m_height);
-    p.setClipRect(QRectF(0, 0, Width, m_height));
-    p.fillRect(QRectF(0, 0, Width, m_height), Qt::white);
+    p.scale(target.width() / m_width, target.height() / m_height);
+    p.setClipRect(QRectF(0, 0, m_width, m_height));
+    p.fillRect(QRectF(0, 0, m_width, m_height), Qt::white);
     p.setLayoutDirection(Qt::RightToLeft);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -193,14 +193,14 @@ void ReportPainter::paintPage(QPainter &p, int page, const QRectF &target) const
 
 void ReportPainter::paintHeader(QPainter &p, const Page &page) const
 {
-    const double right = Width - Margin;
+    const double right = m_width - Margin;
     if (!m_logo.isNull()) {
         const QSizeF fitted = QSizeF(m_logo.size()).scaled(LogoSize, LogoSize, Qt::KeepAspectRatio);
         p.drawImage(QRectF(right - fitted.width(), Margin, fitted.width(), fitted.height()), m_logo);
     }
     p.setPen(Qt::black);
     p.setFont(reportFont(60, true));
-    drawText(p, QRectF(Margin, Margin, Width - 2 * Margin, 90), m_content.title, false, Qt::AlignCenter);
+    drawText(p, QRectF(Margin, Margin, m_width - 2 * Margin, 90), m_content.title, false, Qt::AlignCenter);
 
     // The particulars in two columns between the logo and the left margin.
     p.setFont(reportFont(26));
@@ -213,9 +213,9 @@ void ReportPainter::paintHeader(QPainter &p, const Page &page) const
 
     p.setFont(reportFont(30, true));
     const double y = m_headsTop - 65;
-    drawText(p, QRectF(Width / 2, y, right - Width / 2, 60), m_content.statementLine, false);
+    drawText(p, QRectF(m_width / 2, y, right - m_width / 2, 60), m_content.statementLine, false);
     if (!page.discipline.isEmpty())
-        drawText(p, QRectF(Margin, y, Width / 2 - Margin, 60), ReportTexts::PriceListPrefix + page.discipline, false,
+        drawText(p, QRectF(Margin, y, m_width / 2 - Margin, 60), ReportTexts::PriceListPrefix + page.discipline, false,
                  Qt::AlignLeft | Qt::AlignVCenter);
 
     p.setFont(boldFont());
@@ -248,7 +248,7 @@ void ReportPainter::paintLine(QPainter &p, const ReportLine &line, double y, dou
     p.setFont(isBoldLine(line) ? boldFont() : bodyFont());
     p.setPen(QPen(Qt::black, 2));
     if (line.cells.isEmpty()) {
-        const QRectF rect(Margin, y, Width - 2 * Margin, height);
+        const QRectF rect(Margin, y, m_width - 2 * Margin, height);
         p.fillRect(rect, fillOf(line));
         p.drawRect(rect);
         drawText(p, rect, line.text, false);
@@ -272,11 +272,11 @@ void ReportPainter::paintLine(QPainter &p, const ReportLine &line, double y, dou
 void ReportPainter::paintFooter(QPainter &p, int page) const
 {
     const double top = m_height - Margin - FooterHeight + 20;
-    const double third = (Width - 2 * Margin) / 3;
+    const double third = (m_width - 2 * Margin) / 3;
     p.setFont(reportFont(26));
     p.setPen(Qt::black);
     for (int i = 0; i < m_content.signatures.size() && i < 3; ++i)
-        drawText(p, QRectF(Width - Margin - (i + 1) * third, top, third, 90), m_content.signatures[i], false,
+        drawText(p, QRectF(m_width - Margin - (i + 1) * third, top, third, 90), m_content.signatures[i], false,
                  Qt::AlignHCenter | Qt::AlignTop);
     QString number;
     if (m_content.pageOfPages)
@@ -285,7 +285,7 @@ void ReportPainter::paintFooter(QPainter &p, int page) const
                      .replace(QStringLiteral("[TotalPages#]"), QString::number(m_pages.size()));
     else
         number = ReportTexts::Page + QLatin1Char(' ') + QString::number(page + 1);
-    drawText(p, QRectF(Margin, m_height - Margin - 50, Width - 2 * Margin, 50), number, false, Qt::AlignCenter);
+    drawText(p, QRectF(Margin, m_height - Margin - 50, m_width - 2 * Margin, 50), number, false, Qt::AlignCenter);
 }
 
 bool ReportPainter::paintAll(QPagedPaintDevice &device) const
@@ -311,7 +311,7 @@ bool ReportPainter::writePdf(const ReportContent &content, const QString &fileNa
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     if (!painter.paintAll(writer)) {
         if (error)
-            *error = QStringLiteral("Cannot write %1").arg(fileName);
+            *error = QStringLiteral("نوشتن فايل %1 ممكن نيست").arg(fileName);
         return false;
     }
     return true;

@@ -22,7 +22,7 @@ public:
     int pageCount() const { return m_pages.size(); }
     // The index in the content of the first body line of page (from 0); -1 when none.
     int firstLineOf(int page) const;
-    QSizeF pageSizeMm() const { return {Width / 10.0, m_height / 10.0}; }
+    QSizeF pageSizeMm() const { return {m_width / 10.0, m_height / 10.0}; }
 
     // Paints page (from 0) scaled into target, which should have the page's proportions.
     void paintPage(QPainter &painter, int page, const QRectF &target) const;
@@ -33,7 +33,6 @@ public:
     static bool writePdf(const ReportContent &content, const QString &fileName, QString *error = nullptr);
 
 private:
-    static constexpr double Width = 2100; // tenths of a millimetre
     static constexpr double Margin = 100;
 
     struct Placed
@@ -56,6 +55,7 @@ private:
     void paintFooter(QPainter &p, int page) const;
 
     ReportContent m_content;
+    double m_width;  // tenths of a millimetre
     double m_height;
     double m_headsTop = 0, m_bandHeight = 0, m_headsHeight = 0, m_bodyTop = 0, m_bodyBottom = 0;
     QList<double> m_columnWidths;
