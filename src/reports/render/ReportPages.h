@@ -2,14 +2,14 @@
 
 #include <QWidget>
 
-class ReportPainter;
+class ReportDocument;
 
 // The pages of a report at a zoom, stacked with a gap; paints only the pages in view.
 class ReportPages : public QWidget
 {
     Q_OBJECT
 public:
-    ReportPages(const ReportPainter &painter, QWidget *parent = nullptr);
+    ReportPages(const ReportDocument &document, QWidget *parent = nullptr);
 
     double zoom() const { return m_zoom; }
     void setZoom(double zoom); // 1 shows a page at its printed size on a 96-dpi screen
@@ -19,7 +19,7 @@ protected:
 
 private:
     QSizeF pageSize() const; // in pixels at the zoom
-    const ReportPainter &m_painter;
+    const ReportDocument &m_document;
     double m_zoom = 1;
     static constexpr int Gap = 16;
 };

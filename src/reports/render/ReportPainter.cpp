@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextOption>
 
 namespace {
@@ -288,31 +287,7 @@ void ReportPainter::paintFooter(QPainter &p, int page) const
     drawText(p, QRectF(Margin, m_height - Margin - 50, m_width - 2 * Margin, 50), number, false, Qt::AlignCenter);
 }
 
-bool ReportPainter::paintAll(QPagedPaintDevice &device) const
-{
-    QPainter p;
-    if (!p.begin(&device))
-        return false;
-    for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0)
-            device.newPage();
-        paintPage(p, i, QRectF(0, 0, device.width(), device.height()));
-    }
-    return p.end();
-}
-
 bool ReportPainter::writePdf(const ReportContent &content, const QString &fileName, QString *error)
 {
-    const ReportPainter painter(content);
-    QPdfWriter writer(fileName);
-    writer.setResolution(300);
-    writer.setTitle(content.title);
-    writer.setPageSize(QPageSize(painter.pageSizeMm(), QPageSize::Millimeter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!painter.paintAll(writer)) {
-        if (error)
-            *error = QStringLiteral("نوشتن فايل %1 ممكن نيست").arg(fileName);
-        return false;
-    }
-    return true;
+    return ReportPainter(content).writePdf(fileName, error);
 }

@@ -1,35 +1,33 @@
 #pragma once
 
 #include "reports/ReportContent.h"
+#include "reports/render/ReportDocument.h"
 
 #include <QImage>
 #include <QList>
 #include <QRectF>
 
 class QPainter;
-class QPagedPaintDevice;
 
 // Lays a report's content out on pages and paints them: page header with the logo, the
 // title, the project's particulars, the statement and price-list lines and the column
 // heads; the body lines right to left; the page footer with the signatures and the page
 // number. Layout is done once, in tenths of a millimetre, and every page can then be
 // painted at any size: on screen, on a printer or into a PDF.
-class ReportPainter
+class ReportPainter : public ReportDocument
 {
 public:
     explicit ReportPainter(const ReportContent &content);
 
-    int pageCount() const { return m_pages.size(); }
+    QString title() const override { return m_content.title; }
+    int pageCount() const override { return m_pages.size(); }
     // The index in the content of the first body line of page (from 0); -1 when none.
     int firstLineOf(int page) const;
-    QSizeF pageSizeMm() const { return {m_width / 10.0, m_height / 10.0}; }
+    QSizeF pageSizeMm() const override { return {m_width / 10.0, m_height / 10.0}; }
 
-    // Paints page (from 0) scaled into target, which should have the page's proportions.
-    void paintPage(QPainter &painter, int page, const QRectF &target) const;
-    // Paints every page on a paged device (a printer or a PDF writer); false when the
-    // device cannot be painted on.
-    bool paintAll(QPagedPaintDevice &device) const;
+    void paintPage(QPainter &painter, int page, const QRectF &target) const override;
     // Writes the report as a PDF file; on failure error says why.
+    using ReportDocument::writePdf;
     static bool writePdf(const ReportContent &content, const QString &fileName, QString *error = nullptr);
 
 private:

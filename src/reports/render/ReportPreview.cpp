@@ -1,6 +1,7 @@
 #include "reports/render/ReportPreview.h"
 
 #include "reports/render/ReportPages.h"
+#include "reports/render/ReportPainter.h"
 #include "util/Prompter.h"
 
 #include <QHBoxLayout>
@@ -20,10 +21,16 @@ const double ZoomStep = 1.25;
 } // namespace
 
 ReportPreview::ReportPreview(const ReportContent &content, QWidget *parent)
-    : QDialog(parent), m_content(content), m_painter(content)
+    : ReportPreview(std::make_unique<ReportPainter>(content), parent)
+{
+    m_content = content;
+}
+
+ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> document, QWidget *parent)
+    : QDialog(parent), m_document(std::move(document))
 {
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(content.title);
+    setWindowTitle(m_document->title());
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
 
@@ -33,14 +40,14 @@ ReportPreview::ReportPreview(const ReportContent &content, QWidget *parent)
     auto *pdfButton = new QPushButton(QStringLiteral("ذخيره PDF..."));
     auto *closeButton = new QPushButton(QStringLiteral("بستن"));
     m_zoomLabel = new QLabel;
-    auto *pagesLabel = new QLabel(QStringLiteral("%1 صفحه").arg(m_painter.pageCount()));
+    auto *pagesLabel = new QLabel(QStringLiteral("%1 صفحه").arg(m_document->pageCount()));
     auto *bar = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{zoomIn, zoomOut, m_zoomLabel, printButton, pdfButton, pagesLabel})
         bar->addWidget(w);
     bar->addStretch();
     bar->addWidget(closeButton);
 
-    m_pages = new ReportPages(m_painter);
+    m_pages = new ReportPages(*m_document);
     m_scroll = new QScrollArea;
     m_scroll->setWidget(m_pages);
     m_scroll->setAlignment(Qt::AlignHCenter);
@@ -73,13 +80,13 @@ void ReportPreview::setZoom(double zoom)
 void ReportPreview::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(m_painter.pageSizeMm(), QPageSize::Millimeter));
+    printer.setPageSize(QPageSize(m_document->pageSizeMm(), QPageSize::Millimeter));
     printer.setFullPage(true);
-    printer.setDocName(m_content.title);
+    printer.setDocName(m_document->title());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!m_painter.paintAll(printer))
+    if (!m_document->paintAll(printer))
         Prompter::instance().message(QStringLiteral("چاپ گزارش ممکن نشد."));
 }
 
@@ -91,6 +98,6 @@ void ReportPreview::saveAsPdf()
     if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         fileName += QStringLiteral(".pdf");
     QString error;
-    if (!ReportPainter::writePdf(m_content, fileName, &error))
+    if (!m_document->writePdf(fileName, &error))
         Prompter::instance().message(QStringLiteral("فايل PDF ذخيره نشد: ") + fileName);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "reports/render/ReportPainter.h"
+#include "reports/ReportContent.h"
+#include "reports/render/ReportDocument.h"
 
 #include <QDialog>
+#include <memory>
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -15,8 +18,12 @@ class ReportPreview : public QDialog
     Q_OBJECT
 public:
     explicit ReportPreview(const ReportContent &content, QWidget *parent = nullptr);
+    // Any laid-out pages: a free-form sheet, say.
+    explicit ReportPreview(std::unique_ptr<ReportDocument> document, QWidget *parent = nullptr);
 
-    const ReportPainter &report() const { return m_painter; }
+    const ReportDocument &report() const { return *m_document; }
+    // The banded content shown, when the pages come from one.
+    const std::optional<ReportContent> &content() const { return m_content; }
     double zoom() const;
     void setZoom(double zoom);
 
@@ -24,8 +31,8 @@ public:
     void saveAsPdf();
 
 private:
-    ReportContent m_content;
-    ReportPainter m_painter;
+    std::optional<ReportContent> m_content;
+    std::unique_ptr<ReportDocument> m_document;
     ReportPages *m_pages;
     QScrollArea *m_scroll;
     QLabel *m_zoomLabel;
