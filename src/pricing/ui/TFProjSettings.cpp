@@ -336,7 +336,7 @@ void TFProjSettings::chooseLogo()
     }
     if (!written || !out.commit()) {
         out.cancelWriting();
-        Prompter::instance().message(QStringLiteral("لوگو ذخيره نشد: ") + out.errorString());
+        Prompter::instance().message(QStringLiteral("لوگو ذخيره نشد: در پوشه برنامه نوشتن ممکن نيست يا فايل تصوير خوانده نشد."));
         return;
     }
     Image1->setPixmap(QPixmap::fromImage(image));
