@@ -290,6 +290,7 @@ TEST_F(TFRizMetreTest, NegativeAndFractionalMeasuresAreTypedKeyByKey)
         QTest::keyClick(e, Qt::Key_Backspace);
         keyClicks(e, c.keys);
         EXPECT_EQ(e->text(), c.keys) << c.field.toStdString();
+        EXPECT_EQ(e->layoutDirection(), Qt::LeftToRight) << "the minus shows in front";
         edit("Notify")->setFocus(); // the field is left
         EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
     }

@@ -18,9 +18,30 @@ QString fieldOf(const QModelIndex &index)
     return field >= 0 ? dataset->fields()[field].name : QString();
 }
 
+// A number, not a yes/no, shown in this cell.
+bool isNumberCell(const QModelIndex &index)
+{
+    const auto *dataset = qobject_cast<const Dataset *>(index.model());
+    const int field = dataset ? dataset->fieldOfColumn(index.column()) : -1;
+    if (field < 0)
+        return false;
+    const FieldKind kind = dataset->fields()[field].kind;
+    return isNumericKind(kind) && kind != FieldKind::Bool;
+}
+
 } // namespace
 
 FieldDelegate::FieldDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+void FieldDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->direction == Qt::RightToLeft && isNumberCell(index)) {
+        // A number reads left to right with its minus in front, where it stood in the row.
+        option->direction = Qt::LeftToRight;
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+}
 
 void FieldDelegate::setReadOnlyFields(const QStringList &fields)
 {
@@ -40,6 +61,10 @@ QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
         return nullptr;
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
+    if (isNumberCell(index)) {
+        edit->setLayoutDirection(Qt::LeftToRight);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     return edit;
 }
 
