@@ -10,6 +10,7 @@
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
 #include "util/db/DbConnection.h"
+#include "util/db/TableDataset.h"
 
 #include <benchmark/benchmark.h>
 
