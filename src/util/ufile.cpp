@@ -48,6 +48,17 @@ void ufile::setProgDir(const QString &dir)
     progDirOverride() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));
 }
 
+bool ufile::copyReplacing(const QString &source, const QString &target)
+{
+    QFile::remove(target);
+    for (const char *side : {"-wal", "-shm", "-journal"})
+        QFile::remove(target + QLatin1String(side));
+    if (!QFile::copy(source, target))
+        return false;
+    QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+    return true;
+}
+
 QString ufile::progPath(const QString &relative)
 {
     QString rel = relative;

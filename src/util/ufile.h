@@ -24,6 +24,11 @@ public:
     // is looked up among its folder's entries without regard to case.
     static QString resolveCaseInsensitive(const QString &path);
 
+    // Replaces target with a writable copy of source. The journal files an earlier target
+    // left beside it go too, so they can never be replayed into the copy. Returns whether
+    // the copy was made.
+    static bool copyReplacing(const QString &source, const QString &target);
+
     // Records fn as the most recently opened file (entry 0), without duplicates.
     static void AppendFileOpenNameToReg(const QString &fn);
     // Appends to list the stored names, most recent first, skipping empty entries.

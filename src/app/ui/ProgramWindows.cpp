@@ -1,5 +1,8 @@
 #include "app/ui/ProgramWindows.h"
 
+#include "adjustment/TTDM.h"
+#include "adjustment/ui/TFTadil.h"
+#include "adjustment/ui/TFTadilSettings.h"
 #include "analysis/ui/TFAnalaysisDetail.h"
 #include "analysis/ui/TFAnalysis.h"
 #include "analysis/ui/TFNewResItem.h"
@@ -20,6 +23,8 @@
 #include "pricing/ui/TStar.h"
 #include "transport/ui/TFHaml.h"
 #include "util/ui/TFCalculator.h"
+
+#include <stdexcept>
 
 void ProgramWindows::create(TFMain &main)
 {
@@ -45,12 +50,15 @@ void ProgramWindows::create(TFMain &main)
     auto *calculator = new TFCalculator(&main);
     calculator->setObjectName(QStringLiteral("TFCalculator"));
     add(calculator);
-    pending("TFTadil", QStringLiteral("FTadil"), 1018);
+    TTDM *tdm = TTDM::instance();
+    if (!tdm)
+        throw std::logic_error("the adjustment data module must exist before the windows");
+    add(new TFTadil(main.mdm(), *tdm, [&main] { return main.CheckIsCloseProj(); }, &main), 1018);
     add(new TFAbout(&main));
     add(new TFResources(main.mdm(), &main));
     add(new TFManategh(&main));
     pending("TFSuratReport", QStringLiteral("گزارش دلخواه از صورت وضعيت"));
-    pending("TFTadilSettings", QStringLiteral("تنظيمات پروژه تعديل"), 1017);
+    add(new TFTadilSettings(*tdm, &main), 1017);
     pending("TFInternetUpdater", QStringLiteral("بروز رساني فهرست بها از طريق اينترنت"));
     auto *related = new TForm1(main.mdm(), measurement->entry(), &main);
     measurement->setRelatedItemsWindow(related);

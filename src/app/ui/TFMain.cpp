@@ -1,5 +1,6 @@
 #include "app/ui/TFMain.h"
 
+#include "adjustment/TTDM.h"
 #include "analysis/ItemAnalysis.h"
 #include "measurement/ui/TFtadilsuratv.h"
 #include "util/ui/DbGuard.h"
@@ -13,6 +14,7 @@
 #include "reports/render/ReportPreview.h"
 #include "util/Prompter.h"
 #include "util/TShamsi.h"
+#include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
@@ -22,7 +24,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -202,8 +206,8 @@ void TFMain::buildMenu()
     });
 
     QMenu *adjustment = addMenu(bar, QStringLiteral("تعديل"));
-    addCommand(adjustment, QStringLiteral("پروژه تعديل جديد"), Needs::Nothing, [this] { notInThisVersion(); });
-    addCommand(adjustment, QStringLiteral("باز کردن پروژه تعديل"), Needs::Nothing, [this] { notInThisVersion(); });
+    addCommand(adjustment, QStringLiteral("پروژه تعديل جديد"), Needs::Nothing, [this] { newTadilProject(); });
+    addCommand(adjustment, QStringLiteral("باز کردن پروژه تعديل"), Needs::Nothing, [this] { openTadilProject(); });
     addCommand(adjustment, QStringLiteral("تنظيمات پروژه تعديل"), Needs::TadilProject,
                [this] { showModal(QStringLiteral("TFTadilSettings")); });
     adjustment->addSeparator();
@@ -291,6 +295,57 @@ void TFMain::openProject()
     const QString fn = Prompter::instance().openFileName(QStringLiteral("باز کردن"), ProjectFileFilter);
     if (!fn.isEmpty())
         m_session->OpenFile(fn);
+}
+
+namespace {
+
+TTDM &adjustmentModule()
+{
+    TTDM *tdm = TTDM::instance();
+    if (!tdm)
+        throw std::logic_error("the adjustment data module was not created");
+    return *tdm;
+}
+
+} // namespace
+
+void TFMain::newTadilProject()
+{
+    QString fn = Prompter::instance().saveFileName(QStringLiteral("پروژه تعديل جديد"), QStringLiteral("*.mdb"));
+    if (fn.isEmpty())
+        return;
+    const QFileInfo target(QFileInfo(fn).dir().filePath(QFileInfo(fn).completeBaseName() + QStringLiteral(".mdb")));
+    // The template must never be copied over the project file in use.
+    if (m_mdm.ADOConnectionProject->isOpen() && QFileInfo(m_mdm.ADOConnectionProject->fileName()) == target) {
+        Prompter::instance().message(QStringLiteral("فايل «%1» پروژه باز است؛ نام ديگري انتخاب کنيد.").arg(target.filePath()));
+        return;
+    }
+    TTDM &tdm = adjustmentModule();
+    const QString previous = tdm.isOpen() ? tdm.ADOConnectionTadilProj->fileName() : QString();
+    const bool opened = tdm.NewTadilFile(fn);
+    tadilOpened(opened, fn, previous);
+}
+
+void TFMain::openTadilProject()
+{
+    const QString fn = Prompter::instance().openFileName(QStringLiteral("باز کردن پروژه تعديل"), ProjectFileFilter);
+    if (fn.isEmpty())
+        return;
+    TTDM &tdm = adjustmentModule();
+    const QString previous = tdm.isOpen() ? tdm.ADOConnectionTadilProj->fileName() : QString();
+    tadilOpened(tdm.OpenTadilFile(fn), fn, previous);
+}
+
+void TFMain::tadilOpened(bool opened, const QString &fn, const QString &previous)
+{
+    if (opened) {
+        m_session->setTadilOpened(fn);
+        return;
+    }
+    // The adjustment project open before stays the working one.
+    if (previous.isEmpty() || !adjustmentModule().OpenTadilFile(previous))
+        m_session->IsTadilProjOpen = false;
+    Prompter::instance().message(QStringLiteral("فايل «%1» پروژه تعديل نيست يا باز نشد.").arg(fn));
 }
 
 void TFMain::showStatements()

@@ -52,6 +52,9 @@ private:
 
     void newProject();
     void openProject();
+    void newTadilProject();
+    void openTadilProject();
+    void tadilOpened(bool opened, const QString &fn, const QString &previous);
     void showStatements();
     void showModal(const QString &className);
     void showReport(const QString &templateName);
