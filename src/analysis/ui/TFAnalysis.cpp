@@ -1,5 +1,6 @@
 #include "analysis/ui/TFAnalysis.h"
 
+#include "analysis/ChapterFormation.h"
 #include "analysis/SixtyFivePercent.h"
 #include "analysis/ui/PriceListChoice.h"
 #include "util/ui/SiblingWindow.h"
@@ -176,12 +177,10 @@ QWidget *TFAnalysis::stepsPanel()
             resources->show();
     });
     DbGuard::onClick(Button5, [this] { m_analysis.updatePrices(); });
-    DbGuard::onClick(Button6, [this] { notReady(QStringLiteral("اين فرمان در اين نگارش برنامه هنوز آماده نيست.")); });
+    DbGuard::onClick(Button6, [this] { ChapterFormation(m_mdm).formAll(); });
     DbGuard::onClick(Button7, [this] {
         if (auto *chapters = siblingWindow<QDialog>(this, "TFAnalChapters"))
             chapters->exec();
-        else
-            notReady(QStringLiteral("اين فرمان در اين نگارش برنامه هنوز آماده نيست."));
     });
 
     const auto step = [panel](const QString &caption, const QString &hint) {
