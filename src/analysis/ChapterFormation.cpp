@@ -1,5 +1,6 @@
 #include "analysis/ChapterFormation.h"
 
+#include "analysis/AnalysisParameters.h"
 #include "analysis/AnalysisPrice.h"
 #include "data/TMDM.h"
 #include "util/Prompter.h"
@@ -96,9 +97,7 @@ ChapterAnalysis ChapterFormation::read(TMDM &mdm)
 void ChapterFormation::readSiteEquipment()
 {
     // Only read so that a project lacking it is asked to fill it in; any value will do here.
-    QString value;
-    m_mdm.GetProjParam(QStringLiteral("TajhizMaghtuForBaravord"),
-                       QStringLiteral("مبلغ مقطوع تجهيز و برچيدن کارگاه (برآورد)"), value);
+    AnalysisParameters::touchSiteEquipment(m_mdm);
 }
 
 void ChapterFormation::write(const ChapterAnalysis &before, const ChapterAnalysis &after)
