@@ -197,7 +197,7 @@ void TMDM::createProjectDatasets()
         " ProjRes.Category, ResCategory.name AS \"ResCategory.name\", ProjRes.ID AS \"ProjRes.Id\","
         " ProjAnalyseDet.ID AS \"ProjAnalyseDet.id\", ProjAnalyseDet.MasterItem AS \"ProjAnalyseDet.masteritem\","
         " QPL.\"Chapters.ChapterNo\", QPL.ChapterName, QPL.Code, QPL.Name AS \"qpl.name\", QPL.\"Desc\","
-        " QPL.UnitName AS \"qpl.unitname\""
+        " QPL.UnitName AS \"qpl.unitname\", ProjRes.UnitName, QPL.phi, QPL.IsStarNewItem, QPL.IsStarPriceItem"
         " FROM {PL}.QPL AS QPL INNER JOIN ProjAnalyseDet ON QPL.MasterItem = ProjAnalyseDet.MasterItem"
         " INNER JOIN ProjRes ON ProjAnalyseDet.ResCode = ProjRes.PRCode"
         " INNER JOIN {PL}.ResCategory AS ResCategory ON ProjRes.Category = ResCategory.id"

@@ -3,6 +3,7 @@
 #include "adjustment/TTDM.h"
 #include "adjustment/ui/TFTadil.h"
 #include "adjustment/ui/TFTadilSettings.h"
+#include "analysis/ui/TFAnalChapters.h"
 #include "analysis/ui/TFAnalaysisDetail.h"
 #include "analysis/ui/TFAnalysis.h"
 #include "analysis/ui/TFNewResItem.h"
@@ -64,7 +65,7 @@ void ProgramWindows::create(TFMain &main)
     measurement->setRelatedItemsWindow(related);
     add(related, 1003);
     add(new TFHaml(main.mdm(), &main), 1011);
-    pending("TFAnalChapters", QStringLiteral("فصلها و رشته ها"), 1023);
+    add(new TFAnalChapters(main.mdm(), &main), 1023);
     add(new TFAnalaysisDetail(main.mdm(), &main), 1022);
     add(new TFNewResItem(main.mdm(), &main));
     auto *statements = new TFtadilsuratv(main.mdm(), &main);
