@@ -36,6 +36,11 @@ QString withTrailingSlash(QString dir)
 
 } // namespace
 
+QString ufile::settingsGroup()
+{
+    return recentFilesGroup();
+}
+
 QString ufile::ProgDir()
 {
     if (!progDirOverride().isEmpty())

@@ -29,6 +29,10 @@ public:
     // the copy was made.
     static bool copyReplacing(const QString &source, const QString &target);
 
+    // The settings group of this copy of the program: "\Software\" + the executable's full
+    // path. Everything the program remembers per user lives under it.
+    static QString settingsGroup();
+
     // Records fn as the most recently opened file (entry 0), without duplicates.
     static void AppendFileOpenNameToReg(const QString &fn);
     // Appends to list the stored names, most recent first, skipping empty entries.

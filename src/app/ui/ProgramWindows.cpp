@@ -22,6 +22,8 @@
 #include "pricing/ui/TFProjSettings.h"
 #include "pricing/ui/TFahares.h"
 #include "pricing/ui/TStar.h"
+#include "reports/TReps.h"
+#include "reports/ui/TFSuratReport.h"
 #include "transport/ui/TFHaml.h"
 #include "util/ui/TFCalculator.h"
 
@@ -58,7 +60,10 @@ void ProgramWindows::create(TFMain &main)
     add(new TFAbout(&main));
     add(new TFResources(main.mdm(), &main));
     add(new TFManategh(&main));
-    pending("TFSuratReport", QStringLiteral("گزارش دلخواه از صورت وضعيت"));
+    // The custom report window reaches the report module when it reports; the module
+    // itself comes later in the order.
+    auto *custom = new TFSuratReport(main.mdm(), &main);
+    add(custom);
     add(new TFTadilSettings(*tdm, &main), 1017);
     pending("TFInternetUpdater", QStringLiteral("بروز رساني فهرست بها از طريق اينترنت"));
     auto *related = new TForm1(main.mdm(), measurement->entry(), &main);
@@ -74,8 +79,9 @@ void ProgramWindows::create(TFMain &main)
     QObject::connect(statements, &TFtadilsuratv::statementChosen, measurement, [measurement](qint64) {
         measurement->exec();
     });
-    // The report module (TReps) comes here in the order; it holds the report templates
-    // and arrives with the reports.
+    // The report module: every report of the program, and the statement choice the menu
+    // reports follow.
+    new TReps(&main);
     auto *star = new TStar(main.mdm(), browser, &main);
     add(star);
     browser->setStarWindow(star);

@@ -179,7 +179,7 @@ void ReportPainter::paintPage(QPainter &p, int page, const QRectF &target) const
     p.save();
     p.translate(target.topLeft());
     p.scale(target.width() / m_width, target.height() / m_height);
-    p.setClipRect(QRectF(0, 0, m_width, m_height));
+    p.setClipRect(QRectF(0, 0, m_width, m_height), Qt::IntersectClip);
     p.fillRect(QRectF(0, 0, m_width, m_height), Qt::white);
     p.setLayoutDirection(Qt::RightToLeft);
     p.setRenderHint(QPainter::Antialiasing);
