@@ -326,6 +326,9 @@ void TFMain::showReport(const QString &templateName)
         return;
     }
     const qint64 statement = statements.asInt(QStringLiteral("ID"));
+    if (m_session->isDamagedView())
+        Prompter::instance().message(QStringLiteral("اين پروژه از فايلي آسيب ديده و فقط براي ديدن باز شده است؛ رديفها و جمعهاي"
+                                                    " اين گزارش ممکن است کامل نباشد و مبالغ پروژه نيست."));
     ReportPreview preview(StatementReports::build(m_mdm, templateName, ReportFilter{statement, {}, statement}), this);
     preview.exec();
 }
