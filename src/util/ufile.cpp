@@ -48,6 +48,11 @@ QString ufile::ProgDir()
     return withTrailingSlash(QCoreApplication::applicationDirPath());
 }
 
+QString ufile::DbDir()
+{
+    return withTrailingSlash(progPath(QStringLiteral("DB")));
+}
+
 void ufile::setProgDir(const QString &dir)
 {
     progDirOverride() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));

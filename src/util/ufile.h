@@ -13,6 +13,9 @@ public:
     // The folder of the executable, ending with '/'. Every shipped or kept file
     // (DB/, help/, logo.jpg) is found under it.
     static QString ProgDir();
+    // The folder of the shipped databases (DB/ under the program folder), ending with
+    // '/'. Every price-list file must lie inside it.
+    static QString DbDir();
     // Points ProgDir elsewhere (a copied program folder); an empty text restores it.
     static void setProgDir(const QString &dir);
 

@@ -387,6 +387,9 @@ void TFMain::showReport(const QString &templateName)
         }
         context.filter = reps().menuFilter(statements.asInt(QStringLiteral("ID")));
     }
+    if (m_session->isDamagedView())
+        Prompter::instance().message(QStringLiteral("اين پروژه از فايلي آسيب ديده و فقط براي ديدن باز شده است؛ رديفها و جمعهاي"
+                                                    " اين گزارش ممکن است کامل نباشد و مبالغ پروژه نيست."));
     ReportPreview preview(TReps::build(templateName, context), this);
     preview.exec();
 }
