@@ -58,6 +58,7 @@ private:
     void showStatements();
     void showModal(const QString &className);
     void showReport(const QString &templateName);
+    void showAdjustmentReport(const QString &templateName);
     void notInThisVersion();
     void changeLogo();
     void showCurrentStatement();
