@@ -15,6 +15,8 @@
 #include "util/db/TableDataset.h"
 #include "util/ufile.h"
 
+#include "LargeProject.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

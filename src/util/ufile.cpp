@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -34,6 +35,11 @@ QString withTrailingSlash(QString dir)
 }
 
 } // namespace
+
+QString ufile::settingsGroup()
+{
+    return recentFilesGroup();
+}
 
 QString ufile::ProgDir()
 {
@@ -127,4 +133,40 @@ void ufile::GetFileOpenNameFromReg(QStringList &list)
             list << name;
     }
     store.endGroup();
+}
+
+bool ufile::copyReplacing(const QString &source, const QString &target, const std::function<void()> &beforeReplace,
+                          QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("فايل «%1» خوانده نشد.").arg(QDir::toNativeSeparators(source)));
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("در پوشه فايل «%1» نوشتن ممکن نيست.").arg(QDir::toNativeSeparators(target)));
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return fail(QStringLiteral("فايل «%1» تا آخر خوانده نشد.").arg(QDir::toNativeSeparators(source)));
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return fail(QStringLiteral("رونوشت در «%1» نوشته نشد (جاي خالي ديسک؟).").arg(QDir::toNativeSeparators(target)));
+        }
+    }
+    if (beforeReplace)
+        beforeReplace();
+    if (!out.commit())
+        return fail(QStringLiteral("فايل «%1» جايگزين نشد.").arg(QDir::toNativeSeparators(target)));
+    return true;
 }

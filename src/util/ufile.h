@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The program folder and the per-user list of the project files opened last.
 class ufile
@@ -28,10 +29,21 @@ public:
     // the copy was made.
     static bool copyReplacing(const QString &source, const QString &target);
 
+    // The settings group of this copy of the program: "\Software\" + the executable's full
+    // path. Everything the program remembers per user lives under it.
+    static QString settingsGroup();
+
     // Records fn as the most recently opened file (entry 0), without duplicates.
     static void AppendFileOpenNameToReg(const QString &fn);
     // Appends to list the stored names, most recent first, skipping empty entries.
     static void GetFileOpenNameFromReg(QStringList &list);
+
+    // Copies source over target through a temporary file beside target: the target is
+    // replaced only by a complete copy, and stays as it was when source cannot be read
+    // or the copy cannot be written. beforeReplace runs once the copy is complete, just
+    // before it takes the target's place. error gets a Persian reason on failure.
+    static bool copyReplacing(const QString &source, const QString &target,
+                              const std::function<void()> &beforeReplace, QString *error);
 
     static constexpr int RecentFileCount = 5;
 };

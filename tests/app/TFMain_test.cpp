@@ -316,7 +316,7 @@ TEST_F(TFMainTest, WithProjectsOpenTheCheckedCommandsGoOn)
         {{"تعديل", "ورود تعديل"}, "TFTadil", {}},
         {{"گزارشات", "گزارش ريز متره"}, "ReportPreview", {}},
         {{"گزارشات", "گزارشات پيمانکار", "گزارش خلاصه کل"}, "ReportPreview", {}},
-        {{"گزارشات", "گزارش حمل"}, {}, ReportNotAvailable},
+        {{"گزارشات", "گزارش حمل"}, "ReportPreview", {}},
         {{"تعديل", "گزارش ص 1"}, {}, "ابتدا در «ورود تعديل» صورت وضعيتي را براي تعديل انتخاب کنيد"},
     };
     for (const auto &c : cases) {
@@ -328,7 +328,6 @@ TEST_F(TFMainTest, WithProjectsOpenTheCheckedCommandsGoOn)
         EXPECT_EQ(triggerClosingModals(a), c.window.isEmpty() ? QStringList{} : QStringList{c.window}) << name;
         EXPECT_EQ(prompter.messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << name;
     }
-    EXPECT_TRUE(mdm.AQProjHaml->isActive());
 }
 
 TEST_F(TFMainTest, AdjustmentProjectsAreCreatedAndOpenedBesideTheOpenProject)

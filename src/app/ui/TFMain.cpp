@@ -13,7 +13,7 @@
 #include "app/ui/HelpHook.h"
 #include "app/ui/ProgramIcon.h"
 #include "data/TMDM.h"
-#include "reports/StatementReports.h"
+#include "reports/TReps.h"
 #include "reports/render/ReportPreview.h"
 #include "reports/render/SheetPainter.h"
 #include "util/Prompter.h"
@@ -194,12 +194,7 @@ void TFMain::buildMenu()
     reports->addSeparator();
     addCommand(reports, QStringLiteral("گزارش دلخواه"), Needs::Project,
                [this] { showModal(QStringLiteral("TFSuratReport")); });
-    addCommand(reports, QStringLiteral("گزارش حمل"), Needs::Project, [this] {
-        // The transport report reads the material query as it stands now.
-        m_mdm.AQProjHaml->close();
-        m_mdm.AQProjHaml->open();
-        showReport(QStringLiteral("frxHaml"));
-    });
+    addCommand(reports, QStringLiteral("گزارش حمل"), Needs::Project, report("frxHaml"));
     reports->addSeparator();
     addCommand(reports, QStringLiteral("تغيير لوگو"), Needs::Nothing, [this] { changeLogo(); });
 
@@ -373,21 +368,32 @@ void TFMain::showModal(const QString &className)
     dialog->exec();
 }
 
+TReps &TFMain::reps()
+{
+    // Created in the start-up order with the other windows; a main window on its own
+    // makes its own.
+    TReps *reps = TReps::instance();
+    return reps ? *reps : *new TReps(this);
+}
+
 void TFMain::showReport(const QString &templateName)
 {
-    if (!StatementReports::isKnown(templateName)) {
-        // The transport and adjustment reports are not part of this version; say so
-        // rather than show nothing.
+    const TReps::Entry *entry = TReps::find(templateName);
+    if (!entry) {
+        // A report that is not part of this version says so rather than show nothing.
         Prompter::instance().message(QStringLiteral("اين گزارش در اين نگارش برنامه هنوز آماده نيست."));
         return;
     }
-    Dataset &statements = *m_mdm.ATSoratvaziyat;
-    if (!statements.isActive() || statements.currentIndex() < 0 || statements.isEmpty()) {
-        Prompter::instance().message(QStringLiteral("ابتدا يک صورت وضعيت انتخاب و يا ايجاد شود"));
-        return;
+    ReportContext context{&m_mdm, TTDM::instance(), {}};
+    if (entry->filtered) {
+        Dataset &statements = *m_mdm.ATSoratvaziyat;
+        if (!statements.isActive() || statements.currentIndex() < 0 || statements.isEmpty()) {
+            Prompter::instance().message(QStringLiteral("ابتدا يک صورت وضعيت انتخاب و يا ايجاد شود"));
+            return;
+        }
+        context.filter = reps().menuFilter(statements.asInt(QStringLiteral("ID")));
     }
-    const qint64 statement = statements.asInt(QStringLiteral("ID"));
-    ReportPreview preview(StatementReports::build(m_mdm, templateName, ReportFilter{statement, {}, statement}), this);
+    ReportPreview preview(TReps::build(templateName, context), this);
     preview.exec();
 }
 

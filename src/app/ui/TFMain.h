@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class TMDM;
+class TReps;
 
 // The main window: the program's one menu, today's date and the current statement. What
 // is open lives in its project session; every project-dependent command asks it first,
@@ -59,6 +60,7 @@ private:
     void showModal(const QString &className);
     void showReport(const QString &templateName);
     void showAdjustmentReport(const QString &templateName);
+    TReps &reps();
     void notInThisVersion();
     void changeLogo();
     void showCurrentStatement();

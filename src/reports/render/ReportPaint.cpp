@@ -12,7 +12,7 @@ void beginPage(QPainter &p, double width, double height, const QRectF &target)
     p.save();
     p.translate(target.topLeft());
     p.scale(target.width() / width, target.height() / height);
-    p.setClipRect(QRectF(0, 0, width, height));
+    p.setClipRect(QRectF(0, 0, width, height), Qt::IntersectClip);
     p.fillRect(QRectF(0, 0, width, height), Qt::white);
     p.setLayoutDirection(Qt::RightToLeft);
     p.setRenderHint(QPainter::Antialiasing);

@@ -18,6 +18,7 @@ constexpr double MinLine = 45;
 constexpr double LogoSize = 230;
 constexpr double ParamLine = 40;
 constexpr double FooterHeight = 170;
+constexpr double NoteHeight = 50;
 
 const QFont &bodyFont()
 {
@@ -71,7 +72,7 @@ ReportPainter::ReportPainter(const ReportContent &content) : m_content(content),
     for (const ReportColumn &c : m_content.columns)
         m_bandHeight = c.band.isEmpty() ? m_bandHeight : MinLine;
     m_bodyTop = m_headsTop + m_bandHeight + m_headsHeight;
-    m_bodyBottom = m_height - Margin - FooterHeight;
+    m_bodyBottom = m_height - Margin - FooterHeight - (m_content.footerNote.isEmpty() ? 0 : NoteHeight);
     paginate();
 }
 
@@ -229,6 +230,8 @@ void ReportPainter::paintFooter(QPainter &p, int page) const
     const double third = (m_width - 2 * Margin) / 3;
     p.setFont(reportFont(26));
     p.setPen(Qt::black);
+    if (!m_content.footerNote.isEmpty())
+        drawText(p, QRectF(Margin, m_bodyBottom + 5, m_width - 2 * Margin, NoteHeight - 5), m_content.footerNote, false);
     for (int i = 0; i < m_content.signatures.size() && i < 3; ++i)
         drawText(p, QRectF(m_width - Margin - (i + 1) * third, top, third, 90), m_content.signatures[i], false,
                  Qt::AlignHCenter | Qt::AlignTop);
