@@ -338,6 +338,8 @@ BENCHMARK(BM_CopyStatementOf5000Rows)->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("SORVANEK_PROGRAM_DIR"))
+        qputenv("SORVANEK_PROGRAM_DIR", SORVANEK_BENCH_PROGRAM_DIR);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
