@@ -246,6 +246,15 @@ void BM_Table3Content(benchmark::State &state)
 }
 BENCHMARK(BM_Table3Content)->Unit(benchmark::kMillisecond);
 
+// Table 3's two halves: reading the chapter rows, and laying out their lines.
+void BM_Table3ReadRows(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnalysisTableRows::chapters(f.mdm).size());
+}
+BENCHMARK(BM_Table3ReadRows)->Unit(benchmark::kMillisecond);
+
 void BM_Table3PlainGroupBy(benchmark::State &state)
 {
     Fixture &f = fixture();

@@ -315,8 +315,12 @@ TEST_F(AnalysisTablesTest, EveryTableBuildsWithoutInfinitiesAndUnknownNamesAreRe
 
 TEST_F(AnalysisTablesTest, Table2ListsThe65PercentItemsWithTheirShareOfTheEstimate)
 {
+    // Just opened: the total is that of the amounts the last computation stored.
+    ASSERT_EQ(mdm.JameMablaghBaravord, 0);
+    const ReportContent opened = table("frx65");
     SixtyFivePercent(mdm).compute();
     const ReportContent t = table("frx65");
+    EXPECT_EQ(cellsOf(opened, Kind::Detail), cellsOf(t, Kind::Detail));
     const int share = columnOf(t, HeadShareOfEstimate);
     double sum = 0;
     const QList<QStringList> rows = cellsOf(t, Kind::Detail);

@@ -3,10 +3,10 @@
 #include <QString>
 #include <optional>
 
-// The number formats of the analysis tables beside those the statement reports share
-// (ReportNumbers): fixed decimals without separators, percentages, and the split of a
-// contractor's ratio into its "اضافه" and "تخفيف" columns. A quotient whose denominator is 0
-// has no value and prints an empty cell.
+// The number formats of the analysis tables: fixed decimals with or without thousands
+// separators (halves to the even neighbour, as ReportNumbers rounds the statement reports'
+// figures), percentages, and quotients: a quotient whose denominator is 0 has no value and
+// prints an empty cell.
 class AnalysisNumbers
 {
 public:
@@ -26,4 +26,7 @@ public:
     static QString plainOrBlank(std::optional<long double> v, int decimals);
     // "%0.2f%%"
     static QString percentOrBlank(std::optional<long double> v);
+
+private:
+    static QString format(long double v, int decimals, bool separators);
 };

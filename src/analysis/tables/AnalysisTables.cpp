@@ -85,8 +85,16 @@ std::optional<ReportContent> AnalysisTables::prepareAndBuild(TMDM &mdm, const QS
             view.refresh();
         return table;
     }
-    if (name == "frx65")
-        return EstimateTables::table2(AnalysisTableRows::items(mdm), header(mdm), mdm.JameMablaghBaravord);
+    if (name == "frx65") {
+        const QList<AnalysisItemRow> items = AnalysisTableRows::items(mdm);
+        // Before any 65-percent computation in this run the total is that of the last one,
+        // whenever it ran: the amounts it stored.
+        qint64 jameKol = mdm.JameMablaghBaravord;
+        if (jameKol == 0)
+            for (const AnalysisItemRow &r : items)
+                jameKol += r.mablagh.roundedRials();
+        return EstimateTables::table2(items, header(mdm), jameKol);
+    }
     if (name == "frxT3") {
         SixtyFivePercent(mdm).compute();
         return ChapterTables::table3(AnalysisTableRows::chapters(mdm), header(mdm));

@@ -25,7 +25,8 @@ public:
     // What the analysis window runs before a table, then the table: the 65-percent
     // computation before tables 1, 3 and 4 (table 1 then reads the items largest first,
     // and the analysed items view goes back to its designed order), the parameters of
-    // tables 4, ب and پ, the estimate total for table 2. Nothing when a parameter is not
+    // tables 4, ب and پ, the estimate total for table 2 (that of this run's computation,
+    // else the sum of the amounts the last one stored). Nothing when a parameter is not
     // of its form (the user has been told which) or the name is unknown. Throws DbError
     // when the project cannot be read.
     static std::optional<ReportContent> prepareAndBuild(TMDM &mdm, const QString &templateName);
