@@ -38,7 +38,7 @@ struct Fixture
     {
         // The tool finds its program folder beside itself: it runs from the large one.
         cli = data.dir.filePath(QStringLiteral("sorvanek-cli"));
-        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/sorvanek-cli"), cli);
+        QFile::copy(QStringLiteral(SORVANEK_BENCH_PROGRAM_DIR "/sorvanek-cli"), cli);
         if (!session.OpenFile(data.projectFile()))
             std::abort();
     }

@@ -1,5 +1,7 @@
 #include "util/ufile.h"
 
+#include "util/DataFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -45,7 +47,35 @@ QString ufile::ProgDir()
 {
     if (!progDirOverride().isEmpty())
         return progDirOverride();
-    return withTrailingSlash(QCoreApplication::applicationDirPath());
+    const QString named = qEnvironmentVariable("SORVANEK_PROGRAM_DIR");
+    if (!named.isEmpty())
+        return withTrailingSlash(QDir::cleanPath(named));
+    // The executable does not move while it runs: its folder is looked at once.
+    static QString executableDir;
+    static QString located;
+    const QString dir = QCoreApplication::applicationDirPath();
+    if (dir != executableDir) {
+        executableDir = dir;
+        located = locateProgramFolder(dir);
+    }
+    return located;
+}
+
+QString ufile::locateProgramFolder(const QString &executableDir)
+{
+    const QString own = withTrailingSlash(QDir::cleanPath(executableDir));
+    if (QFileInfo(resolveCaseInsensitive(own + QStringLiteral("DB"))).isDir())
+        return own;
+    const QString installed =
+        withTrailingSlash(QDir::cleanPath(own + QStringLiteral(SORVANEK_SHARE_FROM_BIN)));
+    if (QFileInfo(installed + QStringLiteral("DB")).isDir())
+        return installed;
+    return own;
+}
+
+QString ufile::DbDir()
+{
+    return withTrailingSlash(progPath(QStringLiteral("DB")));
 }
 
 void ufile::setProgDir(const QString &dir)
@@ -68,7 +98,10 @@ QString ufile::progPath(const QString &relative)
 {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return resolveCaseInsensitive(ProgDir() + rel);
+    const QString top = rel.section(QLatin1Char('/'), 0, 0);
+    const bool written = top.compare(QLatin1String("DB"), Qt::CaseInsensitive) == 0
+                         || top.compare(QLatin1String("logo.jpg"), Qt::CaseInsensitive) == 0;
+    return resolveCaseInsensitive((written ? DataFolder::root() : ProgDir()) + rel);
 }
 
 QString ufile::resolveCaseInsensitive(const QString &path)

@@ -10,15 +10,25 @@ class ufile
 public:
     ufile() = delete;
 
-    // The folder of the executable, ending with '/'. Every shipped or kept file
-    // (DB/, help/, logo.jpg) is found under it.
+    // The program folder, ending with '/': the one every shipped file (DB/, help/,
+    // logo.jpg) is found under. It is the executable's own folder when DB/ is beside it
+    // (the build's program folder, a portable copy), else the installed share folder
+    // (../share/sorvanek from bin/). The environment variable SORVANEK_PROGRAM_DIR names
+    // another folder (the test programs, which live apart from the program, use it).
     static QString ProgDir();
+    // The folder of the shipped databases (DB/ under the program folder), ending with
+    // '/'. Every price-list file must lie inside it.
+    static QString DbDir();
     // Points ProgDir elsewhere (a copied program folder); an empty text restores it.
     static void setProgDir(const QString &dir);
+    // The program folder of an executable in executableDir, by the rule of ProgDir.
+    static QString locateProgramFolder(const QString &executableDir);
 
     // The path of a file under the program folder, given with either separator; each
     // folder and file name is matched without regard to letter case, so "db\tadil.mdb"
     // finds DB/tadil.mdb. A name that matches nothing is returned as written.
+    // DB/ and logo.jpg are the files the program writes: they are found in DataFolder's
+    // root, which is the program folder itself unless that cannot be written.
     static QString progPath(const QString &relative);
     // The same matching for any path: each component that does not exist as written
     // is looked up among its folder's entries without regard to case.

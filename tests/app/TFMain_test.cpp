@@ -528,7 +528,7 @@ TEST_F(TFMainTest, StatusPanelFollowsTheCurrentStatement)
 
 TEST_F(TFMainTest, HelpOpensThePageOfTheWindowThatAsked)
 {
-    const QDir shipped(QCoreApplication::applicationDirPath() + "/help");
+    const QDir shipped(program.shipped("help"));
     ASSERT_TRUE(shipped.exists("index.html"));
     QDir().mkpath(program.path("help"));
     for (const QString &page : shipped.entryList(QDir::Files))

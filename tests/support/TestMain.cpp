@@ -11,6 +11,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The test programs do not live in the program folder: they use the build's.
+    if (qEnvironmentVariableIsEmpty("SORVANEK_PROGRAM_DIR"))
+        qputenv("SORVANEK_PROGRAM_DIR", SORVANEK_TEST_PROGRAM_DIR);
     QTemporaryDir settingsDir;
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", settingsDir.path().toUtf8());

@@ -22,6 +22,7 @@
 #include "util/db/DbError.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
+#include "util/DataFolder.h"
 #include "util/ufile.h"
 
 #include <QAction>
@@ -393,6 +394,9 @@ void TFMain::showReport(const QString &templateName)
         }
         context.filter = reps().menuFilter(statements.asInt(QStringLiteral("ID")));
     }
+    if (m_session->isDamagedView())
+        Prompter::instance().message(QStringLiteral("اين پروژه از فايلي آسيب ديده و فقط براي ديدن باز شده است؛ رديفها و جمعهاي"
+                                                    " اين گزارش ممکن است کامل نباشد و مبالغ پروژه نيست."));
     ReportPreview preview(TReps::build(templateName, context), this);
     preview.exec();
 }
@@ -436,7 +440,7 @@ void TFMain::changeLogo()
         return;
     }
     // Copied beside the old logo first, so a failed copy leaves the reports their logo.
-    const QString logo = ufile::progPath(QStringLiteral("logo.jpg"));
+    const QString logo = DataFolder::logoPath();
     const QString incoming = logo + QStringLiteral(".new");
     QFile::remove(incoming);
     if (!QFile::copy(chosen, incoming) || (QFile::exists(logo) && !QFile::remove(logo))

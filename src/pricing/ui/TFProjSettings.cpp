@@ -8,7 +8,7 @@
 #include "util/Prompter.h"
 #include "util/db/DbError.h"
 #include "util/db/TableDataset.h"
-#include "util/ufile.h"
+#include "util/DataFolder.h"
 #include "util/ui/DBGrid.h"
 #include "util/ui/DbGuard.h"
 #include "util/ui/GridColumns.h"
@@ -305,7 +305,7 @@ void TFProjSettings::done(int result)
 
 void TFProjSettings::loadLogo()
 {
-    const QPixmap logo(ufile::progPath(QStringLiteral("logo.jpg")));
+    const QPixmap logo(DataFolder::logoPath());
     if (logo.isNull())
         Image1->clear();
     else
@@ -328,7 +328,7 @@ void TFProjSettings::chooseLogo()
 
     // Reports read logo.jpg, so a picture in another format is stored as a JPEG, on white
     // where it was transparent. A JPEG is kept byte for byte.
-    QSaveFile out(ufile::progPath(QStringLiteral("logo.jpg")));
+    QSaveFile out(DataFolder::logoPath());
     bool written = out.open(QIODevice::WriteOnly);
     if (written && jpeg) {
         QFile in(chosen);
