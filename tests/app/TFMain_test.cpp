@@ -1,4 +1,5 @@
 #include "adjustment/TTDM.h"
+#include "adjustment/ui/TFTadil.h"
 #include "app/ProjectSession.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TFMain.h"
@@ -356,6 +357,18 @@ TEST_F(TFMainTest, AdjustmentProjectsAreCreatedAndOpenedBesideTheOpenProject)
     EXPECT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(main().session().IsProjOpen);
     EXPECT_EQ(queryFile(project, "SELECT count(*) FROM Soratvaziyat"), QStringList{"3"});
+
+    // The two reports preview the statement chosen in the adjustment window.
+    tdm.ADOConnectionTadilProj->exec("UPDATE Params SET Value = '1394' WHERE Name = 'SalMabna'");
+    tdm.ADOConnectionTadilProj->exec("UPDATE Params SET Value = '4' WHERE Name = 'DoreyeMabna'");
+    tdm.ATTadilProjParams->refresh();
+    Adjustment &adjustment = qobject_cast<TFTadil *>(main().programWindow("TFTadil"))->adjustment();
+    adjustment.takeStatements();
+    adjustment.choose(2);
+    prompter.messages.clear();
+    EXPECT_EQ(triggerClosingModals(command({"تعديل", "گزارش تعديل"})), QStringList{"ReportPreview"});
+    EXPECT_EQ(triggerClosingModals(command({"تعديل", "گزارش ص 1"})), QStringList{"ReportPreview"});
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
 TEST_F(TFMainTest, StatementsWindowOpensWithoutBlockingOnAllStatements)
