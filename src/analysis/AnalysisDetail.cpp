@@ -12,9 +12,7 @@ const QString MasterItem = QStringLiteral("MasterItem");
 bool AnalysisDetail::begin()
 {
     m_remembered = 0;
-    Dataset &list = *m_mdm.ATQPL;
-    if (list.isFiltered())
-        list.setFiltered(false);
+    const Dataset &list = *m_mdm.ATQPLAll; // the whole list, whatever the browser shows
     m_mdm.ATQResDetOfProjAnl->refresh();
     m_analysis.resetResourceRows();
     return list.isActive() && list.find({MasterItem}, {m_analysis.currentItem()}) >= 0;

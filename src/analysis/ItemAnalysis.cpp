@@ -153,9 +153,7 @@ void ItemAnalysis::createFor65Items()
 {
     TableDataset &items = *m_mdm.ATProjAnayse;
     Dataset &published = *m_mdm.ATQResDetOfProjAnl;
-    Dataset &list = *m_mdm.ATQPL;
-    if (list.isFiltered())
-        list.setFiltered(false);
+    const Dataset &list = *m_mdm.ATQPLAll; // the whole list, whatever the browser shows
     QuietWalk quietItems(items);
     QuietWalk quietPublished(published);
     m_mdm.ADOConnectionProject->bulk([&] {

@@ -3,11 +3,13 @@
 #include "analysis/AnalysisPrice.h"
 #include "data/TMDM.h"
 #include "util/Prompter.h"
+#include "util/TypedNumber.h"
 #include "util/db/DbConnection.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
 
 #include <algorithm>
+#include <cmath>
 
 void ProjectResources::showCategory(int category)
 {
@@ -40,21 +42,34 @@ bool ProjectResources::saveNewResource()
 
 bool ProjectResources::applyCoefficient(const QString &text)
 {
-    bool ok = false;
-    const double factor = text.trimmed().toDouble(&ok);
-    if (!ok) {
-        Prompter::instance().message(QStringLiteral("«%1» عدد معتبری نیست.").arg(text.trimmed()));
+    // A factor must leave every price a price: not negative and within what a typed
+    // price may be. Checked for all rows first, so a refused factor changes nothing.
+    const QString label = QStringLiteral("اعمال ضريب");
+    const std::optional<double> factor = TypedNumber::read(text, {.nonNegative = true});
+    if (!factor) {
+        Prompter::instance().message(TypedNumber::refusal(label, text, {.nonNegative = true}));
         return false;
     }
     TableDataset &res = *m_mdm.ATProjRes;
     if (!res.isActive())
         res.open();
+    const int phiField = res.fieldIndex(QStringLiteral("phiP"));
+    for (int r = 0; r < res.recordCount(); ++r) {
+        const long double price = static_cast<long double>(Money::fromVariant(res.valueAt(r, phiField)).roundedRials());
+        if (std::fabs(price * *factor) >= TypedNumber::Limit) {
+            Prompter::instance().message(
+                QStringLiteral("با ضريب «%1» بهاي «%2» از %3 بيرون مي رود؛ بهاها تغيير نکرد.")
+                    .arg(text.trimmed(), res.valueAt(r, QStringLiteral("ResDesc")).toString(),
+                         TypedNumber::rangeText({.nonNegative = true})));
+            return false;
+        }
+    }
     res.disableControls();
     try {
         m_mdm.ADOConnectionProject->bulk([&] {
             for (bool more = res.first(); more && !res.eof(); more = res.next()) {
                 const long double price = static_cast<long double>(res.asMoney(QStringLiteral("phiP")).roundedRials());
-                res.setValue(QStringLiteral("phiP"), AnalysisPrice::roundHalfEven(price * factor));
+                res.setValue(QStringLiteral("phiP"), AnalysisPrice::roundHalfEven(price * *factor));
                 if (res.post() != Dataset::PostResult::Posted)
                     break;
             }

@@ -202,17 +202,24 @@ bool ProjectSession::NewProject()
             return false;
         break;
     }
-    // Replacing the file that is open: let go of it first, or the engine keeps writing
-    // into the file being replaced.
-    if (m_mdm.ADOConnectionProject->isOpen()
-        && QFileInfo(m_mdm.ADOConnectionProject->fileName()) == QFileInfo(fn)) {
-        m_mdm.ADOConnectionProject->close();
-        uAdo::ActiveTables(m_mdm.ADOConnectionProject, &m_mdm);
-        IsProjOpen = false;
+    // The template is copied beside fn first; an existing file is replaced only by a
+    // complete copy, so a missing or unreadable template costs the user nothing.
+    QString error;
+    const bool made = ufile::copyReplacing(ufile::progPath(QStringLiteral("DB/Proj.mdb")), fn, [&] {
+        // Replacing the file that is open: let go of it first, or the engine keeps
+        // writing into the file being replaced.
+        if (m_mdm.ADOConnectionProject->isOpen()
+            && QFileInfo(m_mdm.ADOConnectionProject->fileName()) == QFileInfo(fn)) {
+            m_mdm.ADOConnectionProject->close();
+            uAdo::ActiveTables(m_mdm.ADOConnectionProject, &m_mdm);
+            IsProjOpen = false;
+        }
+        removeSideFiles(fn);
+    }, &error);
+    if (!made) {
+        ask.message(QStringLiteral("پروژه جديد ساخته نشد: %1").arg(error));
+        return false;
     }
-    QFile::remove(fn);
-    removeSideFiles(fn);
-    QFile::copy(ufile::progPath(QStringLiteral("DB/Proj.mdb")), fn);
     QFile(fn).setPermissions(QFile(fn).permissions() | QFileDevice::WriteOwner);
     return OpenFile(fn);
 }

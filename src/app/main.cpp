@@ -1,4 +1,6 @@
 #include "adjustment/TTDM.h"
+#include "app/CommandLine.h"
+#include "app/QtTranslations.h"
 #include "app/ui/ProgramIcon.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TFMain.h"
@@ -17,6 +19,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Sorvanek"));
     QApplication::setOrganizationName(QStringLiteral("Sorvanek"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    QtTranslations::install(app);
     // Persian text needs a font with Arabic-script shaping; the others stand in where it
     // is missing and for Latin text.
     QFont font(QStringList{QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
@@ -45,5 +48,7 @@ int main(int argc, char *argv[])
     ProgramWindows::create(main);
 
     main.show();
+    // `sorvanek FILE` opens the project FILE once the main window stands.
+    CommandLine::openProject(main.session(), QApplication::arguments());
     return app.exec();
 }

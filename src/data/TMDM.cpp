@@ -148,6 +148,12 @@ void TMDM::createProjectDatasets()
     ATProjHamlMatsDet = new TableDataset(QStringLiteral("ATProjHamlMatsDet"), this, c, QStringLiteral("HamlMatsDet"));
     ATProjHamlMatsDet->setMaster(ATProjHamlMats, QStringLiteral("ID"), QStringLiteral("HamlMatId"));
 
+    // Unit prices are never negative.
+    for (TableDataset *star : {ATStarPL, ATStarPL_Phi})
+        star->setNonNegative(QStringLiteral("phi"));
+    ATProjRes->setNonNegative(QStringLiteral("phiP"));
+    ATProjAnayse->setNonNegative(QStringLiteral("phiP"));
+
     for (TableDataset *t : {ATRizMetre, ATProjParams, ATStarPL, ATStarPL_Phi, ATProjAnayse})
         t->setPostError([this](Dataset &ds, const QString &) { ATProjParamsPostError(ds); });
 
@@ -191,7 +197,7 @@ void TMDM::createProjectDatasets()
         " ProjRes.Category, ResCategory.name AS \"ResCategory.name\", ProjRes.ID AS \"ProjRes.Id\","
         " ProjAnalyseDet.ID AS \"ProjAnalyseDet.id\", ProjAnalyseDet.MasterItem AS \"ProjAnalyseDet.masteritem\","
         " QPL.\"Chapters.ChapterNo\", QPL.ChapterName, QPL.Code, QPL.Name AS \"qpl.name\", QPL.\"Desc\","
-        " QPL.UnitName AS \"qpl.unitname\""
+        " QPL.UnitName AS \"qpl.unitname\", ProjRes.UnitName, QPL.phi, QPL.IsStarNewItem, QPL.IsStarPriceItem"
         " FROM {PL}.QPL AS QPL INNER JOIN ProjAnalyseDet ON QPL.MasterItem = ProjAnalyseDet.MasterItem"
         " INNER JOIN ProjRes ON ProjAnalyseDet.ResCode = ProjRes.PRCode"
         " INNER JOIN {PL}.ResCategory AS ResCategory ON ProjRes.Category = ResCategory.id"
@@ -224,11 +230,11 @@ void TMDM::addMeasurementFields()
     for (const char *f : {"Zarib", "ZaribP", "ZaribN", "ZaribK"})
         ATRizMetre->setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.0000"));
 
-    ATRizMetre->addLookupField(QStringLiteral("ItemDesc"), FieldKind::Memo, QStringLiteral("Item"), ATQPL,
+    ATRizMetre->addLookupField(QStringLiteral("ItemDesc"), FieldKind::Memo, QStringLiteral("Item"), ATQPLAll,
                                QStringLiteral("MasterItem"), QStringLiteral("Desc"));
-    ATRizMetre->addLookupField(QStringLiteral("Unit"), FieldKind::Text, QStringLiteral("Item"), ATQPL,
+    ATRizMetre->addLookupField(QStringLiteral("Unit"), FieldKind::Text, QStringLiteral("Item"), ATQPLAll,
                                QStringLiteral("MasterItem"), QStringLiteral("UnitName"));
-    ATRizMetre->addLookupField(QStringLiteral("phi"), FieldKind::Money, QStringLiteral("Item"), ATQPL,
+    ATRizMetre->addLookupField(QStringLiteral("phi"), FieldKind::Money, QStringLiteral("Item"), ATQPLAll,
                                QStringLiteral("MasterItem"), QStringLiteral("phi"));
     ATRizMetre->setDisplayFormat(QStringLiteral("phi"), QStringLiteral("#,###"));
     addValueFields(ATRizMetre);
@@ -259,7 +265,13 @@ void TMDM::createPriceListDatasets()
     ATChapters->setOrder(QStringLiteral("ChapterNo"));
     ATQPL = new TableDataset(QStringLiteral("ATQPL"), this, c, QStringLiteral("QPL"));
     ATQPL->setOrder(QStringLiteral("MasterItem"));
+    ATQPLAll = new TableDataset(QStringLiteral("ATQPLAll"), this, c, QStringLiteral("QPL"));
+    ATQPLAll->setOrder(QStringLiteral("MasterItem"));
+    // It follows every reading of the browser's view and every price saved through it.
+    connect(ATQPL, &Dataset::opened, ATQPLAll, [this] { uAdo::TADOTable_Reactivate(ATQPLAll); });
+    connect(ATQPL, &Dataset::posted, ATQPLAll, [this] { uAdo::TADOTable_Reactivate(ATQPLAll); });
     ATPL = new TableDataset(QStringLiteral("ATPL"), this, c, QStringLiteral("PriceList"));
+    ATPL->setNonNegative(QStringLiteral("phi"));
     ATQRes = new TableDataset(QStringLiteral("ATQRes"), this, c, QStringLiteral("QResPL"));
     ATQRes->setMaster(ATQPL, QStringLiteral("MasterItem"), QStringLiteral("Item"));
     ATQResDetOfProjAnl = new TableDataset(QStringLiteral("ATQResDetOfProjAnl"), this, c, QStringLiteral("QResPL"));
@@ -458,16 +470,14 @@ bool TMDM::ATRizMetreBeforePost(Dataset &rows)
 
 bool TMDM::markStarOrRefuse(Dataset &rows, qint64 item)
 {
-    // The items view is searched, not moved: the browser bound to it keeps its place.
-    if (ATQPL->isFiltered())
-        ATQPL->setFiltered(false);
-    const int at = ATQPL->isActive() ? ATQPL->find({QStringLiteral("MasterItem")}, {item}) : -1;
+    // The whole list is searched: the browser keeps its filter and its place.
+    const int at = ATQPLAll->isActive() ? ATQPLAll->find({QStringLiteral("MasterItem")}, {item}) : -1;
     if (at < 0) {
         Prompter::instance().message(QStringLiteral("آیتم در فهارس موجود نیست"));
         return false;
     }
-    const bool star = Dataset::toBool(ATQPL->valueAt(at, QStringLiteral("IsStarNewItem")))
-                      || Dataset::toBool(ATQPL->valueAt(at, QStringLiteral("IsStarPriceItem")));
+    const bool star = Dataset::toBool(ATQPLAll->valueAt(at, QStringLiteral("IsStarNewItem")))
+                      || Dataset::toBool(ATQPLAll->valueAt(at, QStringLiteral("IsStarPriceItem")));
     rows.setValue(QStringLiteral("IsStar"), star);
     return true;
 }

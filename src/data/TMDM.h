@@ -56,6 +56,9 @@ public:
     TableDataset *ATFahares;
     TableDataset *ATChapters;
     TableDataset *ATQPL;
+    // The whole items view, never filtered and bound to no window: every lookup and item
+    // check reads it, so none depends on what the price-list browser shows.
+    TableDataset *ATQPLAll;
     TableDataset *ATPL;
     TableDataset *ATQRes;            // follows ATQPL
     TableDataset *ATQResDetOfProjAnl; // follows ATProjAnayse

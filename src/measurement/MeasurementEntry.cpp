@@ -2,6 +2,7 @@
 
 #include "data/TMDM.h"
 #include "util/Prompter.h"
+#include "util/TypedNumber.h"
 #include "util/db/DbConnection.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
@@ -143,17 +144,15 @@ void MeasurementEntry::setAtSite(bool on)
 bool MeasurementEntry::putCalculatorResult(const QString &display)
 {
     const QString text = display.trimmed();
-    bool ok = false;
-    double value = QLocale().toDouble(text, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text, &ok);
-    if (!ok) {
+    const std::optional<double> value = TypedNumber::read(text);
+    if (!value) {
         Prompter::instance().message(
-            QStringLiteral("حاصل ماشين حساب «%1» عدد نيست؛ مقدار تغيير نکرد.").arg(text));
+            QStringLiteral("حاصل ماشين حساب «%1» عدد نيست يا از %2 بيرون است؛ مقدار تغيير نکرد.")
+                .arg(text, TypedNumber::rangeText({})));
         return false;
     }
     ensureEditing();
-    rows().setValue(QStringLiteral("QuantityP"), value);
+    rows().setValue(QStringLiteral("QuantityP"), *value);
     return true;
 }
 

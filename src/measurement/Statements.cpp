@@ -2,6 +2,7 @@
 
 #include "data/TMDM.h"
 #include "util/Prompter.h"
+#include "util/TypedNumber.h"
 #include "util/db/DbConnection.h"
 #include "util/db/TableDataset.h"
 
@@ -109,10 +110,16 @@ int Statements::copyFrom(const QString &sourceText)
         return -1;
     const qint64 target = st->asInt(QStringLiteral("ID"));
 
-    bool ok = false;
-    const qint64 from = sourceText.trimmed().toLongLong(&ok);
-    if (!ok) {
+    const std::optional<double> typed = TypedNumber::read(sourceText, {.nonNegative = true, .whole = true});
+    if (!typed) {
         Prompter::instance().message(QStringLiteral("«%1» شماره صورت وضعيت نيست؛ شماره صورت وضعيت مبدا را به صورت عدد صحيح وارد کنيد.").arg(sourceText.trimmed()));
+        return -1;
+    }
+    const qint64 from = qint64(*typed);
+    if (m_mdm.ADOConnectionProject->scalar(QStringLiteral("SELECT count(*) FROM Soratvaziyat WHERE ID = ?"), {from})
+            .toLongLong()
+        == 0) {
+        Prompter::instance().message(QStringLiteral("صورت وضعيتي با شماره %1 وجود ندارد؛ چيزي کپي نشد.").arg(from));
         return -1;
     }
 

@@ -19,11 +19,11 @@ ItemFinder::ItemFinder(TMDM &mdm) : m_mdm(mdm)
     m_mdm.ATJob->setOrder(QStringLiteral("Tartib;ID"));
 
     Dataset *items = m_mdm.ATJobItem;
-    items->addLookupField(QStringLiteral("Desc"), FieldKind::Memo, QStringLiteral("MasterItem"), m_mdm.ATQPL,
+    items->addLookupField(QStringLiteral("Desc"), FieldKind::Memo, QStringLiteral("MasterItem"), m_mdm.ATQPLAll,
                           QStringLiteral("MasterItem"), QStringLiteral("Desc"));
-    items->addLookupField(QStringLiteral("UnitName"), FieldKind::Text, QStringLiteral("MasterItem"), m_mdm.ATQPL,
+    items->addLookupField(QStringLiteral("UnitName"), FieldKind::Text, QStringLiteral("MasterItem"), m_mdm.ATQPLAll,
                           QStringLiteral("MasterItem"), QStringLiteral("UnitName"));
-    items->addLookupField(QStringLiteral("phi"), FieldKind::Money, QStringLiteral("MasterItem"), m_mdm.ATQPL,
+    items->addLookupField(QStringLiteral("phi"), FieldKind::Money, QStringLiteral("MasterItem"), m_mdm.ATQPLAll,
                           QStringLiteral("MasterItem"), QStringLiteral("phi"));
     items->setDisplayFormat(QStringLiteral("phi"), QStringLiteral("#,###"));
     items->setBeforePost([this](Dataset &rows) { return checkJobItem(rows); });
@@ -143,10 +143,25 @@ bool ItemFinder::deleteJob(qint64 jobId)
         return false;
     }
     // The jobs under the node go with it: left behind, they would hang under another
-    // job the next time the tree is built.
+    // job the next time the tree is built. The lists are shared by every project, so
+    // the user is told what goes before anything does.
     DbConnection *c = m_mdm.ADOConnectionStatic;
+    const QVector<int> branch = tree.subtree(node);
+    qint64 items = 0;
+    for (int n : branch)
+        items += c->scalar(QStringLiteral("SELECT count(*) FROM JobItems WHERE JobId = ?"), {tree.nodes()[n].jobId})
+                     .toLongLong();
+    const QString question =
+        QStringLiteral("شغل «%1» با %2 شغل زير مجموعه آن و %3 آيتم فهرست هاي آنها براي همه پروژه ها حذف مي شود. حذف شود؟")
+            .arg(tree.nodes()[node].text)
+            .arg(branch.size() - 1)
+            .arg(items);
+    if (Prompter::instance().showDlg(question, QStringLiteral("انصراف"), QStringLiteral("حذف"), QString(),
+                                     QStringLiteral("حذف شغل"), QString())
+        != 1)
+        return false;
     c->bulk([&] {
-        for (int n : tree.subtree(node)) {
+        for (int n : branch) {
             const qint64 id = tree.nodes()[n].jobId;
             c->exec(QStringLiteral("DELETE FROM JobItems WHERE JobId = ?"), {id});
             c->exec(QStringLiteral("DELETE FROM Job WHERE ID = ?"), {id});
@@ -178,10 +193,7 @@ bool ItemFinder::renameJob(qint64 jobId, const QString &name)
 bool ItemFinder::checkJobItem(Dataset &items)
 {
     const qint64 item = items.asInt(QStringLiteral("MasterItem"));
-    Dataset *list = m_mdm.ATQPL;
-    // The items view is searched, not moved: the browser bound to it keeps its place.
-    if (list->isFiltered())
-        list->setFiltered(false);
+    Dataset *list = m_mdm.ATQPLAll; // the whole list, whatever the browser shows
     if (item == 0 || !list->isActive() || list->find({QStringLiteral("MasterItem")}, {item}) < 0) {
         Prompter::instance().message(QStringLiteral("آیتم در فهارس موجود نیست"));
         return false;

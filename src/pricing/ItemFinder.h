@@ -35,7 +35,8 @@ public:
     // empty) and makes it current. Returns its ID, or 0 after telling the user why not.
     qint64 addJob(qint64 selectedJobId, const QString &name, bool below);
     // Deletes the job with every job of its branch and their items, as the tree drops
-    // the node with its child nodes. False after telling the user why not.
+    // the node with its child nodes, once the user agrees to the counts shown. False
+    // after telling the user why not, or when the user keeps them.
     bool deleteJob(qint64 jobId);
     // Renames the job, in the tree and in the stored job alike.
     bool renameJob(qint64 jobId, const QString &name);

@@ -3,6 +3,7 @@
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
 #include "util/Prompter.h"
+#include "util/TypedNumber.h"
 #include "util/db/DbConnection.h"
 #include "util/db/TableDataset.h"
 
@@ -125,6 +126,11 @@ void PriceListBrowser::changeUnitPrice()
     qint64 price = items->asMoney(QStringLiteral("phi")).roundedRials();
     if (Prompter::instance().getInt64(QStringLiteral("مقدار جدید را وارد نمایید"), price, QStringLiteral("ورودي")) != 1)
         return; // the price stays as it was
+    if (price < 0 || price >= qint64(TypedNumber::Limit)) {
+        Prompter::instance().message(
+            TypedNumber::refusal(QStringLiteral("في"), QString::number(price), {.nonNegative = true, .whole = true}));
+        return;
+    }
     const qint64 id = items->asInt(PriceListId);
     m_mdm.ADOConnectionPriceList->exec(QStringLiteral("UPDATE PriceList SET phi = ? WHERE ID = ?"),
                                        {QVariant::fromValue<qlonglong>(price), QVariant::fromValue<qlonglong>(id)});

@@ -16,7 +16,7 @@ double number(const QVariant &v)
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
     if (!ok)
-        throw DbError(QObject::tr("'%1' is not a valid number").arg(v.toString()));
+        throw DbError(QStringLiteral("مقدار «%1» در جدول هاي حمل فهرست بها عدد نيست.").arg(v.toString()));
     return d;
 }
 
@@ -25,7 +25,7 @@ qint64 whole(const QVariant &v)
     bool ok = false;
     const qint64 n = v.toString().trimmed().toLongLong(&ok);
     if (!ok)
-        throw DbError(QObject::tr("'%1' is not a valid integer value").arg(v.toString()));
+        throw DbError(QStringLiteral("مقدار «%1» در جدول هاي حمل فهرست بها عدد صحيح نيست.").arg(v.toString()));
     return n;
 }
 

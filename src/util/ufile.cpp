@@ -4,12 +4,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 
 namespace {
 
 QString &progDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+
+QString &defaultProgDir()
 {
     static QString dir;
     return dir;
@@ -36,13 +44,17 @@ QString withTrailingSlash(QString dir)
 
 } // namespace
 
+QString ufile::settingsGroup()
+{
+    return recentFilesGroup();
+}
+
 QString ufile::ProgDir()
 {
     if (!progDirOverride().isEmpty())
         return progDirOverride();
-    const QString named = qEnvironmentVariable("SORVANEK_PROGRAM_DIR");
-    if (!named.isEmpty())
-        return withTrailingSlash(QDir::cleanPath(named));
+    if (!defaultProgDir().isEmpty())
+        return defaultProgDir();
     // The executable does not move while it runs: its folder is looked at once.
     static QString executableDir;
     static QString located;
@@ -52,6 +64,11 @@ QString ufile::ProgDir()
         located = locateProgramFolder(dir);
     }
     return located;
+}
+
+void ufile::setDefaultProgDir(const QString &dir)
+{
+    defaultProgDir() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));
 }
 
 QString ufile::locateProgramFolder(const QString &executableDir)
@@ -69,6 +86,17 @@ QString ufile::locateProgramFolder(const QString &executableDir)
 void ufile::setProgDir(const QString &dir)
 {
     progDirOverride() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));
+}
+
+bool ufile::copyReplacing(const QString &source, const QString &target)
+{
+    QFile::remove(target);
+    for (const char *side : {"-wal", "-shm", "-journal"})
+        QFile::remove(target + QLatin1String(side));
+    if (!QFile::copy(source, target))
+        return false;
+    QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+    return true;
 }
 
 QString ufile::progPath(const QString &relative)
@@ -143,4 +171,40 @@ void ufile::GetFileOpenNameFromReg(QStringList &list)
             list << name;
     }
     store.endGroup();
+}
+
+bool ufile::copyReplacing(const QString &source, const QString &target, const std::function<void()> &beforeReplace,
+                          QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("فايل «%1» خوانده نشد.").arg(QDir::toNativeSeparators(source)));
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("در پوشه فايل «%1» نوشتن ممکن نيست.").arg(QDir::toNativeSeparators(target)));
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return fail(QStringLiteral("فايل «%1» تا آخر خوانده نشد.").arg(QDir::toNativeSeparators(source)));
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return fail(QStringLiteral("رونوشت در «%1» نوشته نشد (جاي خالي ديسک؟).").arg(QDir::toNativeSeparators(target)));
+        }
+    }
+    if (beforeReplace)
+        beforeReplace();
+    if (!out.commit())
+        return fail(QStringLiteral("فايل «%1» جايگزين نشد.").arg(QDir::toNativeSeparators(target)));
+    return true;
 }

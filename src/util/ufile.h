@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The program folder and the per-user list of the project files opened last.
 class ufile
@@ -12,11 +13,14 @@ public:
     // The program folder, ending with '/': the one every shipped file (DB/, help/,
     // logo.jpg) is found under. It is the executable's own folder when DB/ is beside it
     // (the build's program folder, a portable copy), else the installed share folder
-    // (../share/sorvanek from bin/). The environment variable SORVANEK_PROGRAM_DIR names
-    // another folder (the test programs, which live apart from the program, use it).
+    // (../share/sorvanek from bin/).
     static QString ProgDir();
     // Points ProgDir elsewhere (a copied program folder); an empty text restores it.
     static void setProgDir(const QString &dir);
+    // Names the folder ProgDir stands for when not pointed elsewhere, instead of the one
+    // found from the executable: for programs that live apart from the program folder (the
+    // test and benchmark programs), once at start.
+    static void setDefaultProgDir(const QString &dir);
     // The program folder of an executable in executableDir, by the rule of ProgDir.
     static QString locateProgramFolder(const QString &executableDir);
 
@@ -30,10 +34,26 @@ public:
     // is looked up among its folder's entries without regard to case.
     static QString resolveCaseInsensitive(const QString &path);
 
+    // Replaces target with a writable copy of source. The journal files an earlier target
+    // left beside it go too, so they can never be replayed into the copy. Returns whether
+    // the copy was made.
+    static bool copyReplacing(const QString &source, const QString &target);
+
+    // The settings group of this copy of the program: "\Software\" + the executable's full
+    // path. Everything the program remembers per user lives under it.
+    static QString settingsGroup();
+
     // Records fn as the most recently opened file (entry 0), without duplicates.
     static void AppendFileOpenNameToReg(const QString &fn);
     // Appends to list the stored names, most recent first, skipping empty entries.
     static void GetFileOpenNameFromReg(QStringList &list);
+
+    // Copies source over target through a temporary file beside target: the target is
+    // replaced only by a complete copy, and stays as it was when source cannot be read
+    // or the copy cannot be written. beforeReplace runs once the copy is complete, just
+    // before it takes the target's place. error gets a Persian reason on failure.
+    static bool copyReplacing(const QString &source, const QString &target,
+                              const std::function<void()> &beforeReplace, QString *error);
 
     static constexpr int RecentFileCount = 5;
 };

@@ -1,3 +1,4 @@
+#include "adjustment/TTDM.h"
 #include "app/ProjectSession.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TFMain.h"
@@ -155,6 +156,7 @@ protected:
     ProgramFolder program;
     RecordingPrompter prompter;
     TMDM mdm;
+    TTDM tdm;
     std::unique_ptr<TFMain> window;
 
     void SetUp() override { clearRecentFiles(); }
@@ -314,7 +316,7 @@ TEST_F(TFMainTest, WithProjectsOpenTheCheckedCommandsGoOn)
         {{"تعديل", "ورود تعديل"}, "TFTadil", {}},
         {{"گزارشات", "گزارش ريز متره"}, "ReportPreview", {}},
         {{"گزارشات", "گزارشات پيمانکار", "گزارش خلاصه کل"}, "ReportPreview", {}},
-        {{"گزارشات", "گزارش حمل"}, {}, ReportNotAvailable},
+        {{"گزارشات", "گزارش حمل"}, "ReportPreview", {}},
         {{"تعديل", "گزارش ص 1"}, {}, ReportNotAvailable},
     };
     for (const auto &c : cases) {
@@ -326,7 +328,34 @@ TEST_F(TFMainTest, WithProjectsOpenTheCheckedCommandsGoOn)
         EXPECT_EQ(triggerClosingModals(a), c.window.isEmpty() ? QStringList{} : QStringList{c.window}) << name;
         EXPECT_EQ(prompter.messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << name;
     }
-    EXPECT_TRUE(mdm.AQProjHaml->isActive());
+}
+
+TEST_F(TFMainTest, AdjustmentProjectsAreCreatedAndOpenedBesideTheOpenProject)
+{
+    const QString project = openDemo();
+    const QString fn = program.path("adjust.mdb");
+    prompter.saveAnswers = {program.path("adjust")}; // the extension is forced
+    EXPECT_TRUE(triggerClosingModals(command({"تعديل", "پروژه تعديل جديد"})).isEmpty());
+    EXPECT_TRUE(main().session().IsTadilProjOpen);
+    EXPECT_TRUE(main().session().IsProjOpen);
+    EXPECT_EQ(mdm.ADOConnectionProject->fileName(), project);
+    EXPECT_EQ(main().windowTitle(), " Sorvanek [" + fn + "]");
+    EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM Params"), QStringList{"10"});
+
+    // A file that is not an adjustment project is refused; the one open stays.
+    prompter.openAnswers = {project};
+    EXPECT_TRUE(triggerClosingModals(command({"تعديل", "باز کردن پروژه تعديل"})).isEmpty());
+    EXPECT_EQ(prompter.messages, QStringList{"فايل «" + project + "» پروژه تعديل نيست يا باز نشد."});
+    EXPECT_TRUE(main().session().IsTadilProjOpen);
+    EXPECT_EQ(tdm.ADOConnectionTadilProj->fileName(), fn);
+
+    // The template is never copied over the open project.
+    prompter.messages.clear();
+    prompter.saveAnswers = {project};
+    EXPECT_TRUE(triggerClosingModals(command({"تعديل", "پروژه تعديل جديد"})).isEmpty());
+    EXPECT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(main().session().IsProjOpen);
+    EXPECT_EQ(queryFile(project, "SELECT count(*) FROM Soratvaziyat"), QStringList{"3"});
 }
 
 TEST_F(TFMainTest, StatementsWindowOpensWithoutBlockingOnAllStatements)

@@ -9,6 +9,7 @@
 #include "util/db/TableDataset.h"
 #include "util/ui/DBGrid.h"
 #include "util/ui/DbGuard.h"
+#include "util/TypedNumber.h"
 #include "util/ui/FieldBinder.h"
 #include "util/ui/GridColumns.h"
 #include "util/ui/NamedButton.h"
@@ -44,14 +45,15 @@ DBGrid *grid(const char *name, Dataset *rows, const QStringList &fields, QWidget
 }
 
 // A number typed by the user; false (after telling why) when it is not one.
-bool readNumber(const QLineEdit *edit, double &value)
+bool readNumber(const QLineEdit *edit, const QString &label, double &value)
 {
-    bool ok = false;
-    const QString text = FieldBinder::asciiDigits(edit->text()).trimmed();
-    value = text.toDouble(&ok);
-    if (!ok)
-        Prompter::instance().message(QStringLiteral("«%1» عدد معتبری نیست.").arg(edit->text().trimmed()));
-    return ok;
+    const std::optional<double> typed = TypedNumber::read(edit->text());
+    if (!typed) {
+        Prompter::instance().message(TypedNumber::refusal(label, edit->text()));
+        return false;
+    }
+    value = *typed;
+    return true;
 }
 
 } // namespace
@@ -100,13 +102,13 @@ TFAnalaysisDetail::TFAnalaysisDetail(TMDM &mdm, QWidget *parent) : QDialog(paren
     Button2 = namedButton("Button2", QStringLiteral("انتقال کل رديف ها"), contractor);
     DBGrid2 = grid("DBGrid2", mdm.AQProjAnalyseDet,
                    {QStringLiteral("ResCategory.name"), QStringLiteral("ResDesc"), QStringLiteral("phiP"),
-                    QStringLiteral("QtyP"), QStringLiteral("CoefP"), QStringLiteral("qpl.unitname"),
+                    QStringLiteral("QtyP"), QStringLiteral("CoefP"), QStringLiteral("UnitName"),
                     QStringLiteral("Mablagh")},
                    contractor);
     const QList<QPair<QString, QString>> rowCaptions{
         {QStringLiteral("ResCategory.name"), QStringLiteral("گروه")}, {QStringLiteral("ResDesc"), QStringLiteral("شرح")},
         {QStringLiteral("phiP"), QStringLiteral("بها")},             {QStringLiteral("QtyP"), QStringLiteral("مقدار")},
-        {QStringLiteral("CoefP"), QStringLiteral("ضريب")},            {QStringLiteral("qpl.unitname"), QStringLiteral("واحد")},
+        {QStringLiteral("CoefP"), QStringLiteral("ضريب")},            {QStringLiteral("UnitName"), QStringLiteral("واحد")},
         {QStringLiteral("Mablagh"), QStringLiteral("مبلغ")}};
     for (const auto &[field, caption] : rowCaptions)
         mdm.AQProjAnalyseDet->setCaption(field, caption);
@@ -207,7 +209,7 @@ void TFAnalaysisDetail::saveRow()
 {
     double qty = 0;
     double coef = 0;
-    if (readNumber(EditQty, qty) && readNumber(EditCoef, coef))
+    if (readNumber(EditQty, QStringLiteral("مقدار"), qty) && readNumber(EditCoef, QStringLiteral("ضريب"), coef))
         m_detail.saveResourceRow(qty, coef);
 }
 

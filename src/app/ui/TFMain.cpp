@@ -1,5 +1,6 @@
 #include "app/ui/TFMain.h"
 
+#include "adjustment/TTDM.h"
 #include "analysis/ItemAnalysis.h"
 #include "measurement/ui/TFtadilsuratv.h"
 #include "util/ui/DbGuard.h"
@@ -9,10 +10,11 @@
 #include "app/ui/HelpHook.h"
 #include "app/ui/ProgramIcon.h"
 #include "data/TMDM.h"
-#include "reports/StatementReports.h"
+#include "reports/TReps.h"
 #include "reports/render/ReportPreview.h"
 #include "util/Prompter.h"
 #include "util/TShamsi.h"
+#include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
@@ -23,7 +25,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -187,12 +191,7 @@ void TFMain::buildMenu()
     reports->addSeparator();
     addCommand(reports, QStringLiteral("گزارش دلخواه"), Needs::Project,
                [this] { showModal(QStringLiteral("TFSuratReport")); });
-    addCommand(reports, QStringLiteral("گزارش حمل"), Needs::Project, [this] {
-        // The transport report reads the material query as it stands now.
-        m_mdm.AQProjHaml->close();
-        m_mdm.AQProjHaml->open();
-        showReport(QStringLiteral("frxHaml"));
-    });
+    addCommand(reports, QStringLiteral("گزارش حمل"), Needs::Project, report("frxHaml"));
     reports->addSeparator();
     addCommand(reports, QStringLiteral("تغيير لوگو"), Needs::Nothing, [this] { changeLogo(); });
 
@@ -203,8 +202,8 @@ void TFMain::buildMenu()
     });
 
     QMenu *adjustment = addMenu(bar, QStringLiteral("تعديل"));
-    addCommand(adjustment, QStringLiteral("پروژه تعديل جديد"), Needs::Nothing, [this] { notInThisVersion(); });
-    addCommand(adjustment, QStringLiteral("باز کردن پروژه تعديل"), Needs::Nothing, [this] { notInThisVersion(); });
+    addCommand(adjustment, QStringLiteral("پروژه تعديل جديد"), Needs::Nothing, [this] { newTadilProject(); });
+    addCommand(adjustment, QStringLiteral("باز کردن پروژه تعديل"), Needs::Nothing, [this] { openTadilProject(); });
     addCommand(adjustment, QStringLiteral("تنظيمات پروژه تعديل"), Needs::TadilProject,
                [this] { showModal(QStringLiteral("TFTadilSettings")); });
     adjustment->addSeparator();
@@ -294,6 +293,57 @@ void TFMain::openProject()
         m_session->OpenFile(fn);
 }
 
+namespace {
+
+TTDM &adjustmentModule()
+{
+    TTDM *tdm = TTDM::instance();
+    if (!tdm)
+        throw std::logic_error("the adjustment data module was not created");
+    return *tdm;
+}
+
+} // namespace
+
+void TFMain::newTadilProject()
+{
+    QString fn = Prompter::instance().saveFileName(QStringLiteral("پروژه تعديل جديد"), QStringLiteral("*.mdb"));
+    if (fn.isEmpty())
+        return;
+    const QFileInfo target(QFileInfo(fn).dir().filePath(QFileInfo(fn).completeBaseName() + QStringLiteral(".mdb")));
+    // The template must never be copied over the project file in use.
+    if (m_mdm.ADOConnectionProject->isOpen() && QFileInfo(m_mdm.ADOConnectionProject->fileName()) == target) {
+        Prompter::instance().message(QStringLiteral("فايل «%1» پروژه باز است؛ نام ديگري انتخاب کنيد.").arg(target.filePath()));
+        return;
+    }
+    TTDM &tdm = adjustmentModule();
+    const QString previous = tdm.isOpen() ? tdm.ADOConnectionTadilProj->fileName() : QString();
+    const bool opened = tdm.NewTadilFile(fn);
+    tadilOpened(opened, fn, previous);
+}
+
+void TFMain::openTadilProject()
+{
+    const QString fn = Prompter::instance().openFileName(QStringLiteral("باز کردن پروژه تعديل"), ProjectFileFilter);
+    if (fn.isEmpty())
+        return;
+    TTDM &tdm = adjustmentModule();
+    const QString previous = tdm.isOpen() ? tdm.ADOConnectionTadilProj->fileName() : QString();
+    tadilOpened(tdm.OpenTadilFile(fn), fn, previous);
+}
+
+void TFMain::tadilOpened(bool opened, const QString &fn, const QString &previous)
+{
+    if (opened) {
+        m_session->setTadilOpened(fn);
+        return;
+    }
+    // The adjustment project open before stays the working one.
+    if (previous.isEmpty() || !adjustmentModule().OpenTadilFile(previous))
+        m_session->IsTadilProjOpen = false;
+    Prompter::instance().message(QStringLiteral("فايل «%1» پروژه تعديل نيست يا باز نشد.").arg(fn));
+}
+
 void TFMain::showStatements()
 {
     if (m_session->CheckIsCloseProj())
@@ -313,21 +363,32 @@ void TFMain::showModal(const QString &className)
     dialog->exec();
 }
 
+TReps &TFMain::reps()
+{
+    // Created in the start-up order with the other windows; a main window on its own
+    // makes its own.
+    TReps *reps = TReps::instance();
+    return reps ? *reps : *new TReps(this);
+}
+
 void TFMain::showReport(const QString &templateName)
 {
-    if (!StatementReports::isKnown(templateName)) {
-        // The transport and adjustment reports are not part of this version; say so
-        // rather than show nothing.
+    const TReps::Entry *entry = TReps::find(templateName);
+    if (!entry) {
+        // A report that is not part of this version says so rather than show nothing.
         Prompter::instance().message(QStringLiteral("اين گزارش در اين نگارش برنامه هنوز آماده نيست."));
         return;
     }
-    Dataset &statements = *m_mdm.ATSoratvaziyat;
-    if (!statements.isActive() || statements.currentIndex() < 0 || statements.isEmpty()) {
-        Prompter::instance().message(QStringLiteral("ابتدا يک صورت وضعيت انتخاب و يا ايجاد شود"));
-        return;
+    ReportContext context{&m_mdm, TTDM::instance(), {}};
+    if (entry->filtered) {
+        Dataset &statements = *m_mdm.ATSoratvaziyat;
+        if (!statements.isActive() || statements.currentIndex() < 0 || statements.isEmpty()) {
+            Prompter::instance().message(QStringLiteral("ابتدا يک صورت وضعيت انتخاب و يا ايجاد شود"));
+            return;
+        }
+        context.filter = reps().menuFilter(statements.asInt(QStringLiteral("ID")));
     }
-    const qint64 statement = statements.asInt(QStringLiteral("ID"));
-    ReportPreview preview(StatementReports::build(m_mdm, templateName, ReportFilter{statement, {}, statement}), this);
+    ReportPreview preview(TReps::build(templateName, context), this);
     preview.exec();
 }
 

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class TMDM;
+class TReps;
 
 // The main window: the program's one menu, today's date and the current statement. What
 // is open lives in its project session; every project-dependent command asks it first,
@@ -52,9 +53,13 @@ private:
 
     void newProject();
     void openProject();
+    void newTadilProject();
+    void openTadilProject();
+    void tadilOpened(bool opened, const QString &fn, const QString &previous);
     void showStatements();
     void showModal(const QString &className);
     void showReport(const QString &templateName);
+    TReps &reps();
     void notInThisVersion();
     void changeLogo();
     void showCurrentStatement();

@@ -197,5 +197,5 @@ void TFtadilsuratv::cancelEdit()
 
 void TFtadilsuratv::copy()
 {
-    m_statements.copyFrom(FieldBinder::asciiDigits(Edit1->text()));
+    m_statements.copyFrom(Edit1->text());
 }

@@ -1,6 +1,7 @@
 #include "pricing/ui/TFProjSettings.h"
 
 #include "util/ui/SiblingWindow.h"
+#include "analysis/ui/AnalysisTablePreview.h"
 #include "analysis/ui/TFAnalaysisDetail.h"
 #include "data/TMDM.h"
 #include "pricing/ui/TFProjFaharesChaptersCoef.h"
@@ -249,9 +250,13 @@ QWidget *TFProjSettings::analysedItemsPage()
             detail->showFor();
     });
 
+    QPushButton *report = button(QStringLiteral("Button16"), QStringLiteral("گزارش رديف جاري"), page);
+    // Table 5 lists the analyses of every item, whichever is current.
+    connect(report, &QPushButton::clicked, this, [this] { AnalysisTablePreview::show(this, m_mdm, QStringLiteral("frxT5")); });
+
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(DBGrid4, 1);
-    layout->addLayout(buttonRow({clearAll, clearCurrent, fromPriceList, analyse}));
+    layout->addLayout(buttonRow({clearAll, clearCurrent, fromPriceList, analyse, report}));
     return page;
 }
 
@@ -336,7 +341,7 @@ void TFProjSettings::chooseLogo()
     }
     if (!written || !out.commit()) {
         out.cancelWriting();
-        Prompter::instance().message(QStringLiteral("لوگو ذخيره نشد: ") + out.errorString());
+        Prompter::instance().message(QStringLiteral("لوگو ذخيره نشد: در پوشه برنامه نوشتن ممکن نيست يا فايل تصوير خوانده نشد."));
         return;
     }
     Image1->setPixmap(QPixmap::fromImage(image));

@@ -16,6 +16,7 @@ constexpr double MinLine = 45;
 constexpr double LogoSize = 230;
 constexpr double ParamLine = 40;
 constexpr double FooterHeight = 170;
+constexpr double NoteHeight = 50;
 
 QFont reportFont(int size, bool bold = false)
 {
@@ -109,7 +110,7 @@ ReportPainter::ReportPainter(const ReportContent &content) : m_content(content),
     for (const ReportColumn &c : m_content.columns)
         m_bandHeight = c.band.isEmpty() ? m_bandHeight : MinLine;
     m_bodyTop = m_headsTop + m_bandHeight + m_headsHeight;
-    m_bodyBottom = m_height - Margin - FooterHeight;
+    m_bodyBottom = m_height - Margin - FooterHeight - (m_content.footerNote.isEmpty() ? 0 : NoteHeight);
     paginate();
 }
 
@@ -178,7 +179,7 @@ void ReportPainter::paintPage(QPainter &p, int page, const QRectF &target) const
     p.save();
     p.translate(target.topLeft());
     p.scale(target.width() / m_width, target.height() / m_height);
-    p.setClipRect(QRectF(0, 0, m_width, m_height));
+    p.setClipRect(QRectF(0, 0, m_width, m_height), Qt::IntersectClip);
     p.fillRect(QRectF(0, 0, m_width, m_height), Qt::white);
     p.setLayoutDirection(Qt::RightToLeft);
     p.setRenderHint(QPainter::Antialiasing);
@@ -274,6 +275,8 @@ void ReportPainter::paintFooter(QPainter &p, int page) const
     const double third = (m_width - 2 * Margin) / 3;
     p.setFont(reportFont(26));
     p.setPen(Qt::black);
+    if (!m_content.footerNote.isEmpty())
+        drawText(p, QRectF(Margin, m_bodyBottom + 5, m_width - 2 * Margin, NoteHeight - 5), m_content.footerNote, false);
     for (int i = 0; i < m_content.signatures.size() && i < 3; ++i)
         drawText(p, QRectF(m_width - Margin - (i + 1) * third, top, third, 90), m_content.signatures[i], false,
                  Qt::AlignHCenter | Qt::AlignTop);

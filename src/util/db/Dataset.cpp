@@ -6,6 +6,7 @@
 #include "util/db/SqliteBinding.h"
 
 #include <QLocale>
+#include <cmath>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -183,7 +184,7 @@ QString Dataset::translateExpression(const QString &expression) const
 void Dataset::readRows()
 {
     if (!m_connection || !m_connection->isOpen())
-        throw DbError(tr("The database of %1 is not open").arg(objectName()));
+        throw DbError(QStringLiteral("پايگاه داده باز نيست؛ ابتدا پروژه را باز کنيد."));
     sqlite3 *db = m_connection->handle();
     if (!m_tableName.isEmpty()) {
         // A saved view has no row ids: it is read like a query and cannot be edited.
@@ -450,7 +451,7 @@ Field &Dataset::field(const QString &name)
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw DbError(tr("%1: field '%2' not found").arg(objectName(), name));
+        throw DbError(QStringLiteral("خطاي برنامه: ستون «%1» پيدا نشد.").arg(name));
     return m_fields[i];
 }
 
@@ -513,6 +514,22 @@ void Dataset::addLookupField(const QString &name, FieldKind kind, const QString 
         const int found = guarded->findOne(sourceKey.in(*guarded), ds.valueAt(row, key.in(ds)));
         return found >= 0 ? guarded->valueAt(found, result.in(*guarded)) : QVariant();
     });
+}
+
+void Dataset::setNonNegative(const QString &field)
+{
+    m_nonNegative.insert(field.toLower());
+}
+
+TypedNumber::Rule Dataset::numberRule(int fieldIndex) const
+{
+    TypedNumber::Rule rule;
+    if (fieldIndex < 0 || fieldIndex >= m_fields.size())
+        return rule;
+    const Field &f = m_fields[fieldIndex];
+    rule.whole = f.kind == FieldKind::Integer || f.kind == FieldKind::Bool;
+    rule.nonNegative = m_nonNegative.contains(f.name.toLower());
+    return rule;
 }
 
 // ---------------------------------------------------------------------------------
@@ -774,7 +791,7 @@ void Dataset::setState(State s)
 void Dataset::edit()
 {
     if (!isActive())
-        throw DbError(tr("%1 is not open").arg(objectName()));
+        throw DbError(QStringLiteral("اين اطلاعات باز نيست؛ ابتدا پروژه را باز کنيد."));
     if (isEditing())
         return;
     if (m_current < 0) {
@@ -782,7 +799,7 @@ void Dataset::edit()
         return;
     }
     if (isReadOnly())
-        throw DbError(tr("%1 cannot be edited").arg(objectName()));
+        throw DbError(QStringLiteral("اين اطلاعات فقط خواندني است و ويرايش نمي شود."));
     m_buffer = m_rows.rowValues(m_current);
     m_changed = QVector<bool>(m_storedCount, false);
     setState(State::Edit);
@@ -791,9 +808,9 @@ void Dataset::edit()
 void Dataset::append()
 {
     if (!isActive())
-        throw DbError(tr("%1 is not open").arg(objectName()));
+        throw DbError(QStringLiteral("اين اطلاعات باز نيست؛ ابتدا پروژه را باز کنيد."));
     if (isReadOnly())
-        throw DbError(tr("%1 cannot be edited").arg(objectName()));
+        throw DbError(QStringLiteral("اين اطلاعات فقط خواندني است و ويرايش نمي شود."));
     if (isEditing() && post() != PostResult::Posted)
         return;
     QVector<QVariant> row(m_storedCount);
@@ -824,7 +841,7 @@ void Dataset::setValue(const QString &name, const QVariant &value)
 {
     const int i = fieldIndex(name);
     if (i < 0 || i >= m_storedCount)
-        throw DbError(tr("%1: field '%2' cannot be set").arg(objectName(), name));
+        throw DbError(QStringLiteral("خطاي برنامه: ستون «%1» نوشتني نيست.").arg(name));
     QVariant v = value;
     const FieldKind kind = m_fields[i].kind;
     if (v.typeId() == QMetaType::QString && isNumericKind(kind)) {
@@ -832,13 +849,14 @@ void Dataset::setValue(const QString &name, const QVariant &value)
         if (text.isEmpty()) {
             v = QVariant();
         } else {
-            bool ok = false;
-            const double d = text.toDouble(&ok);
-            if (!ok)
-                throw DbError(tr("'%1' is not a valid number").arg(text));
-            v = (kind == FieldKind::Integer || kind == FieldKind::Bool) ? QVariant::fromValue<qlonglong>(std::llround(d))
-                                                                      : QVariant(d);
+            const TypedNumber::Rule rule = numberRule(i);
+            const std::optional<double> d = TypedNumber::read(text, rule);
+            if (!d)
+                throw DbError(TypedNumber::refusal(m_fields[i].title(), text, rule));
+            v = rule.whole ? QVariant::fromValue<qlonglong>(std::llround(*d)) : QVariant(*d);
         }
+    } else if (v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble())) {
+        throw DbError(TypedNumber::refusal(m_fields[i].title(), v.toString(), numberRule(i)));
     } else if (v.typeId() == QMetaType::Bool) {
         v = QVariant::fromValue<qlonglong>(v.toBool() ? 1 : 0);
     }
@@ -851,8 +869,20 @@ void Dataset::setValue(const QString &name, const QVariant &value)
         emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
 }
 
+void Dataset::addPendingInput(QObject *editor, std::function<bool()> commit)
+{
+    if (!m_pendingInputs.contains(editor))
+        connect(editor, &QObject::destroyed, this, [this, editor] { m_pendingInputs.remove(editor); });
+    m_pendingInputs.insert(editor, std::move(commit));
+}
+
 Dataset::PostResult Dataset::post()
 {
+    // Typed text not yet written goes in first; one that cannot refuses the save.
+    const auto pending = m_pendingInputs;
+    for (auto it = pending.begin(); it != pending.end(); ++it)
+        if (m_pendingInputs.contains(it.key()) && !it.value())
+            return PostResult::Refused;
     if (!isEditing())
         return PostResult::Posted;
     if (m_beforePost && !m_beforePost(*this))
@@ -926,6 +956,11 @@ void Dataset::writeRow()
 
 void Dataset::cancel()
 {
+    if (!m_pendingInputs.isEmpty()) {
+        m_pendingInputs.clear();
+        if (!isEditing() && m_current >= 0 && m_disableCount == 0)
+            emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1)); // editors show the field again
+    }
     if (!isEditing())
         return;
     if (m_state == State::Insert) {
@@ -968,7 +1003,7 @@ bool Dataset::remove()
     if (m_state == State::Edit)
         cancel();
     if (isReadOnly())
-        throw DbError(tr("%1 cannot be edited").arg(objectName()));
+        throw DbError(QStringLiteral("اين اطلاعات فقط خواندني است و ويرايش نمي شود."));
     m_connection->exec(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoted(m_tableName)),
                        {m_rowIds[m_current]});
     dropCurrentRow();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "util/Money.h"
+#include "util/TypedNumber.h"
 #include "util/db/Field.h"
 #include "util/db/RowStore.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
@@ -79,6 +81,10 @@ public:
     void addCalculatedField(const QString &name, FieldKind kind, Calculation calc);
     void addLookupField(const QString &name, FieldKind kind, const QString &keyField, Dataset *source,
                         const QString &sourceKeyField, const QString &resultField);
+    // A field that takes no negative number, such as a unit price; kept across reopening.
+    void setNonNegative(const QString &field);
+    // What a typed number must be to enter the field.
+    TypedNumber::Rule numberRule(int fieldIndex) const;
 
     // --- rows and the current row ---------------------------------------------------
     int recordCount() const { return m_rows.size(); }
@@ -127,11 +133,20 @@ public:
     // --- editing ----------------------------------------------------------------------
     void edit();   // no-op when already editing
     void append(); // a new row at the end, current
-    void setValue(const QString &field, const QVariant &value); // enters edit mode when browsing
+    // Enters edit mode when browsing. Text for a numeric field is read as people type
+    // numbers (TypedNumber); text that is not a number the field takes throws DbError with
+    // a Persian message naming the field, and the row is left as it was.
+    void setValue(const QString &field, const QVariant &value);
     PostResult post();
     void cancel();
     bool remove(); // deletes the current row; throws DbError when the engine refuses
     bool isReadOnly() const { return m_tableName.isEmpty() || m_overView; }
+
+    // Text an editor holds that is not yet written (a number being typed): a save writes
+    // it first, and an input that cannot be written refuses the save. Cancel drops it.
+    void addPendingInput(QObject *editor, std::function<bool()> commit);
+    void removePendingInput(QObject *editor) { m_pendingInputs.remove(editor); }
+    bool hasPendingInput(QObject *editor) const { return m_pendingInputs.contains(editor); }
 
     void setBeforePost(BeforePost hook) { m_beforePost = std::move(hook); }
     void setPostError(PostError hook) { m_postError = std::move(hook); }
@@ -223,6 +238,8 @@ private:
     QVariant m_masterValue;
 
     BeforePost m_beforePost;
+    QHash<QObject *, std::function<bool()>> m_pendingInputs;
+    QSet<QString> m_nonNegative; // lower-case field names
     PostError m_postError;
 
     int m_disableCount = 0;

@@ -131,7 +131,7 @@ void DbConnection::close()
 sqlite3_stmt *DbConnection::prepared(const QString &sql, const QVariantList &binds)
 {
     if (!m_open)
-        throw DbError(tr("Database is not open: %1").arg(sql));
+        throw DbError(QStringLiteral("پايگاه داده باز نيست؛ ابتدا پروژه را باز کنيد."));
     sqlite3 *db = handle();
     // Resolving attaches the files the text reads, also for a kept statement: the year
     // it names may have been let go since.
@@ -190,7 +190,7 @@ void DbConnection::finalizeStatements()
 QSqlQuery DbConnection::select(const QString &sql, const QVariantList &binds)
 {
     if (!m_open)
-        throw DbError(tr("Database is not open: %1").arg(sql));
+        throw DbError(QStringLiteral("پايگاه داده باز نيست؛ ابتدا پروژه را باز کنيد."));
     QSqlQuery q(database());
     q.setForwardOnly(true);
     const QString text = resolveCrossDatabase(sql);
@@ -275,7 +275,7 @@ bool DbConnection::attach(const QString &schema, const QString &file)
 void DbConnection::bulk(const std::function<void()> &pass)
 {
     if (!m_open)
-        throw DbError(tr("Database is not open"));
+        throw DbError(QStringLiteral("پايگاه داده باز نيست؛ ابتدا پروژه را باز کنيد."));
     const bool outer = m_transactionDepth == 0;
     if (outer && !database().transaction())
         throw DbError(database().lastError().text());
@@ -297,7 +297,7 @@ bool DbConnection::copyTo(const QString &target, QString *error)
 {
     if (!m_open) {
         if (error)
-            *error = tr("Database is not open");
+            *error = QStringLiteral("پايگاه داده باز نيست؛ ابتدا پروژه را باز کنيد.");
         return false;
     }
     sqlite3 *dest = nullptr;

@@ -59,7 +59,15 @@ void FieldDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, con
     if (text == FieldBinder::displayText(old, QString()))
         return; // leaving a cell untouched does not put its row in editing
     const auto *dataset = qobject_cast<const Dataset *>(model);
-    const int field = dataset ? dataset->fieldOfColumn(index.column()) : -1;
-    const bool numeric = field >= 0 && isNumericKind(dataset->fields()[field].kind);
-    DbGuard::run([&] { model->setData(index, numeric ? FieldBinder::asciiDigits(text) : text, Qt::EditRole); });
+    if (!dataset) {
+        DbGuard::run([&] { model->setData(index, text, Qt::EditRole); });
+        return;
+    }
+    // A grid cell is written when it is left; a text that is no number the field takes
+    // is refused, naming the column, and the cell keeps its value.
+    const QString column = model->headerData(index.column(), Qt::Horizontal).toString();
+    const std::optional<QVariant> value =
+        FieldBinder::typedValue(*dataset, dataset->fieldOfColumn(index.column()), text, column);
+    if (value)
+        DbGuard::run([&] { model->setData(index, *value, Qt::EditRole); });
 }

@@ -6,8 +6,9 @@
 #include <QStyledItemDelegate>
 
 // Edits a dataset's cells in a grid as plain text, so a coefficient keeps every decimal
-// it has (a spin box would round it to two) and a typed number is converted by the
-// dataset itself; a value the field cannot take is refused with the database's message.
+// it has (a spin box would round it to two); the text is read as TypedNumber reads what
+// people type when the cell is left, and a number the field cannot take is refused with
+// a message naming the column.
 // Fields named read-only get no editor in this grid, whatever other grids allow.
 class FieldDelegate : public QStyledItemDelegate
 {

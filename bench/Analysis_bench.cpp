@@ -1,0 +1,207 @@
+// Measures the price analysis on a large project: 15,000 analysed items in 20
+// disciplines of 15 chapters each, 100,000 resource rows over 600 project resources.
+//
+//   ./scripts/bench.sh
+//   build/program/Analysis_bench --benchmark_filter=Chapter
+
+#include "BuildProgramFolder.h"
+#include "analysis/ChapterFormation.h"
+#include "app/ProjectSession.h"
+#include "data/TMDM.h"
+#include "util/Prompter.h"
+#include "util/db/DbConnection.h"
+#include "util/ufile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Disciplines = 20;
+constexpr int ChaptersPerDiscipline = 15;
+constexpr int Items = 15000;
+constexpr int Resources = 600;
+constexpr int ResourceRows = 100000;
+
+void exec(sqlite3 *db, const QString &sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        fprintf(stderr, "%s\n%s\n", qPrintable(sql), error);
+        std::abort();
+    }
+}
+
+// A program folder whose year-95 list has 20 disciplines of 750 items, and a project that
+// analyses every one of them.
+class LargeAnalysis
+{
+public:
+    LargeAnalysis()
+    {
+        const QString shipped = ufile::ProgDir() + "DB";
+        QDir().mkpath(dir.filePath("DB"));
+        for (const QString &name : QDir(shipped).entryList({"*.mdb"}, QDir::Files))
+            QFile::copy(shipped + "/" + name, dir.filePath("DB/" + name));
+        ufile::setProgDir(dir.path());
+        generatePriceList();
+        generateProject();
+    }
+
+    QString projectFile() const { return dir.filePath("large.mdb"); }
+    QTemporaryDir dir;
+
+private:
+    static qint64 code(int i)
+    {
+        const int discipline = 10 + i % Disciplines;
+        const int chapter = 1 + (i / Disciplines) % ChaptersPerDiscipline;
+        return qint64(discipline) * 1000000 + chapter * 10000 + 101 + i / (Disciplines * ChaptersPerDiscipline);
+    }
+
+    void generatePriceList()
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(dir.filePath("DB/95.mdb").toUtf8().constData(), &db);
+        exec(db, "BEGIN");
+        exec(db, "DELETE FROM PriceList");
+        exec(db, "DELETE FROM Fahares");
+        exec(db, "DELETE FROM Chapters");
+        for (int d = 0; d < Disciplines; ++d) {
+            exec(db, QStringLiteral("INSERT INTO Fahares (ID, Name, Code) VALUES (%1, 'رشته آزمايشي %1', %2)").arg(d + 1).arg(10 + d));
+            for (int c = 1; c <= ChaptersPerDiscipline; ++c)
+                exec(db, QStringLiteral("INSERT INTO Chapters (FaharesId, ChapterNo, ChapterName) VALUES (%1, %2, 'فصل آزمايشي %2')")
+                             .arg(10 + d).arg(c));
+        }
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO PriceList (MasterItem, FaharesId, ChapterNo, \"Desc\", UnitName, phi,"
+                               " IsStarNewItem, IsStarPriceItem) VALUES (?, ?, ?, ?, 'مترمکعب', ?, 0, ?)", -1, &st, nullptr);
+        auto *random = QRandomGenerator::global();
+        for (int i = 0; i < Items; ++i) {
+            const qint64 item = code(i);
+            const QByteArray desc = QStringLiteral("شرح آزمايشي قلم %1 با توضيحات کافي براي يک رديف فهرست بها").arg(i).toUtf8();
+            sqlite3_bind_int64(st, 1, item);
+            sqlite3_bind_int64(st, 2, item / 1000000);
+            sqlite3_bind_int64(st, 3, item / 10000 % 100);
+            sqlite3_bind_text(st, 4, desc.constData(), desc.size(), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(st, 5, 1000 + random->bounded(5000000));
+            sqlite3_bind_int(st, 6, i % 40 == 0);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        exec(db, "COMMIT");
+        sqlite3_close(db);
+    }
+
+    void generateProject()
+    {
+        QFile::copy(dir.filePath("DB/Proj.mdb"), projectFile());
+        QFile(projectFile()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        sqlite3 *db = nullptr;
+        sqlite3_open(projectFile().toUtf8().constData(), &db);
+        exec(db, "BEGIN");
+        for (int d = 0; d < Disciplines; ++d)
+            exec(db, QStringLiteral("INSERT INTO ProjFahares (Code, Name, FaharesId, ZaribMantaghe, ZaribSayer, ZaribBalaSari)"
+                                    " VALUES (%1, 'رشته آزمايشي %2', %2, 1.05, 1, 1.3)").arg(10 + d).arg(d + 1));
+        auto *random = QRandomGenerator::global();
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO ProjAnayse (MasterItem, Qty, IsIn65, IsStar, phiP, Mablagh) VALUES (?, ?, ?, ?, ?, 0)",
+                           -1, &st, nullptr);
+        for (int i = 0; i < Items; ++i) {
+            sqlite3_bind_int64(st, 1, code(i));
+            sqlite3_bind_double(st, 2, 1 + random->bounded(500.0));
+            sqlite3_bind_int(st, 3, random->bounded(7) == 0); // skipping a discipline now and then
+            sqlite3_bind_int(st, 4, i % 40 == 0);
+            sqlite3_bind_int64(st, 5, 1000 + random->bounded(5000000));
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        for (int r = 0; r < Resources; ++r)
+            exec(db, QStringLiteral("INSERT INTO ProjRes (PRCode, Category, ResDesc, phiP, UnitName) VALUES (%1, %2, 'منبع آزمايشي %1', %3, 'ساعت')")
+                         .arg(1000 + r).arg(1 + r % 4).arg(10000 + random->bounded(900000)));
+        sqlite3_prepare_v2(db, "INSERT INTO ProjAnalyseDet (MasterItem, ResCode, QtyP, CoefP) VALUES (?, ?, ?, 1)", -1, &st, nullptr);
+        for (int r = 0; r < ResourceRows; ++r) {
+            sqlite3_bind_int64(st, 1, code(r % Items));
+            sqlite3_bind_int64(st, 2, 1000 + random->bounded(Resources));
+            sqlite3_bind_double(st, 3, random->bounded(3.0));
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        exec(db, "COMMIT");
+        sqlite3_close(db);
+    }
+};
+
+struct Fixture
+{
+    LargeAnalysis data;
+    TMDM mdm;
+    ProjectSession session{mdm};
+    Fixture()
+    {
+        if (!session.OpenFile(data.projectFile()))
+            std::abort();
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// The fifth analysis step as the analysis window runs it: clear, form, both weighted
+// passes, stored in one transaction.
+void BM_ChapterFormationFullSequence(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state)
+        if (!ChapterFormation(f.mdm).formAll())
+            state.SkipWithError("the sequence was refused");
+    state.counters["chapters"] = f.mdm.ADOConnectionProject->scalar("SELECT count(*) FROM AnalChapters").toInt();
+}
+BENCHMARK(BM_ChapterFormationFullSequence)->Unit(benchmark::kMillisecond);
+
+// Its parts: reading the items with their amounts, and the arithmetic in memory.
+void BM_ChapterFormationReadItems(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChapterFormation::readItems(f.mdm).size());
+}
+BENCHMARK(BM_ChapterFormationReadItems)->Unit(benchmark::kMillisecond);
+
+void BM_ChapterFormationInMemory(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QList<AnalysedItemAmounts> items = ChapterFormation::readItems(f.mdm);
+    const ChapterAnalysis stored = ChapterFormation::read(f.mdm);
+    for (auto _ : state) {
+        ChapterAnalysis a = stored;
+        qint64 total = 0;
+        benchmark::DoNotOptimize(a.formAll(items, {}, total));
+    }
+}
+BENCHMARK(BM_ChapterFormationInMemory)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    useBuildProgramFolder();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
