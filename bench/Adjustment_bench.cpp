@@ -4,6 +4,7 @@
 //
 //   build/program/Adjustment_bench
 
+#include "BuildProgramFolder.h"
 #include "LargeProject.h"
 #include "adjustment/Adjustment.h"
 #include "adjustment/TTDM.h"
@@ -95,6 +96,7 @@ BENCHMARK(BM_PlainGroupByOfTheSameAmounts)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    useBuildProgramFolder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 //   ./scripts/bench.sh --benchmark_filter=Report
 //   build/program/ReportCli_bench
 
+#include "BuildProgramFolder.h"
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
 #include "reports/ReportExport.h"
@@ -38,7 +39,7 @@ struct Fixture
     {
         // The tool finds its program folder beside itself: it runs from the large one.
         cli = data.dir.filePath(QStringLiteral("sorvanek-cli"));
-        QFile::copy(QStringLiteral(SORVANEK_BENCH_PROGRAM_DIR "/sorvanek-cli"), cli);
+        QFile::copy(ufile::ProgDir() + QStringLiteral("sorvanek-cli"), cli);
         if (!session.OpenFile(data.projectFile()))
             std::abort();
     }
@@ -140,6 +141,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    useBuildProgramFolder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,7 @@
 #include "util/DataCopy.h"
 
+#include "util/ufile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +21,9 @@ QString withTrailingSlash(const QString &dir)
     return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
 }
 
+// A journal beside a file that is replaced must never be replayed into the new one.
 void removeJournals(const QString &file)
 {
-    // A journal beside a file that is replaced must never be replayed into the new one.
     for (const char *suffix : {"-wal", "-shm", "-journal"})
         QFile::remove(file + QLatin1String(suffix));
 }
@@ -37,7 +39,7 @@ bool DataCopy::refresh(const QStringList &files)
 {
     m_reason.clear();
     if (!QDir().mkpath(m_copy)) {
-        m_reason = QStringLiteral("پوشه «%1» ساخته نشد").arg(QDir::toNativeSeparators(m_copy));
+        m_reason = QStringLiteral("پوشه «%1» ساخته نشد.").arg(QDir::toNativeSeparators(QDir::cleanPath(m_copy)));
         return false;
     }
     QSettings record(m_copy + QLatin1String(CopyRecord), QSettings::IniFormat);
@@ -61,22 +63,11 @@ bool DataCopy::refresh(const QStringList &files)
 
 bool DataCopy::copyFile(const QString &relative)
 {
-    const QString source = m_shipped + relative;
     const QString target = m_copy + relative;
-    const QString part = target + QStringLiteral(".part");
-    // Copied beside the old file first, so a failed copy leaves the old one whole.
-    QFile::remove(part);
-    bool copied = QDir().mkpath(QFileInfo(target).path()) && QFile::copy(source, part);
-    // The shipped file may be read-only; the user's copy is the user's to write.
-    copied = copied && QFile::setPermissions(part, QFile::permissions(part) | QFile::ReadOwner | QFile::WriteOwner);
-    if (copied) {
-        removeJournals(target);
-        copied = (!QFileInfo::exists(target) || QFile::remove(target)) && QFile::rename(part, target);
+    if (!QDir().mkpath(QFileInfo(target).path())) {
+        m_reason = QStringLiteral("پوشه «%1» ساخته نشد.").arg(QDir::toNativeSeparators(QFileInfo(target).path()));
+        return false;
     }
-    if (!copied) {
-        QFile::remove(part);
-        m_reason = QStringLiteral("فايل «%1» در «%2» کپي نشد")
-                       .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(QFileInfo(target).path()));
-    }
-    return copied;
+    // The old copy stays whole until the new one is complete; its journals go with it.
+    return ufile::copyReplacing(m_shipped + relative, target, [&] { removeJournals(target); }, &m_reason);
 }

@@ -17,7 +17,7 @@ public:
     DataCopy(const QString &shippedRoot, const QString &copyRoot);
 
     // Brings each of files (relative names such as "DB/95.mdb") up to date. Returns false
-    // at the first file that cannot be copied; reason() then says which, in Persian.
+    // at the first file that cannot be copied; reason() then says why, in Persian.
     bool refresh(const QStringList &files);
     QString reason() const { return m_reason; }
 

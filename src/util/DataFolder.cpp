@@ -64,6 +64,14 @@ QStringList shippedFiles(const QString &progDir, const QString &dbDir)
     return files;
 }
 
+// One copy for every executable of the program (the desktop program, the command-line
+// tool), whatever each calls itself: "sorvanek" in the user's data location.
+QString perUserRoot()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/sorvanek");
+}
+
 const Decision &current()
 {
     if (decision().progDir != ufile::ProgDir() || decision().readOnly != readOnlySetting())
@@ -86,18 +94,18 @@ QString DataFolder::prepare()
                       .arg(QDir::toNativeSeparators(d.progDir));
     } else if (d.readOnly == QLatin1String("1") || QFileInfo::exists(d.progDir + QLatin1String(ReadOnlyMark))
                || !canWriteIn(db)) {
-        const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString user = perUserRoot();
         DataCopy copy(d.progDir, user);
         QString reason;
         if (user.isEmpty())
-            reason = QStringLiteral("پوشه داده هاي کاربر معلوم نيست");
+            reason = QStringLiteral("پوشه داده هاي کاربر معلوم نيست.");
         else if (!copy.refresh(shippedFiles(d.progDir, db)))
             reason = copy.reason();
         if (reason.isEmpty()) {
             d.root = QDir::cleanPath(user) + QLatin1Char('/');
             d.perUser = true;
         } else {
-            problem = QStringLiteral("در پوشه DB برنامه («%1») نمي توان نوشت و رونوشت آن براي اين کاربر ساخته نشد: %2.")
+            problem = QStringLiteral("در پوشه DB برنامه («%1») نمي توان نوشت و رونوشت آن براي اين کاربر ساخته نشد: %2")
                           .arg(QDir::toNativeSeparators(db), reason);
         }
     }

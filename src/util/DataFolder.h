@@ -5,8 +5,9 @@
 // Where the files the program writes live: DB/ (the year lists receive the star items of
 // the project opened, projects are opened from there) and logo.jpg. A program folder that
 // can be written keeps them itself, so a portable folder works in place. An installed one
-// cannot: each user then works on a copy in the application-data location, made on first
-// use and kept in step with the installed files (see DataCopy).
+// cannot: each user then works on a copy in the user's data location (on Linux
+// ~/.local/share/sorvanek/, shared by the desktop program and the command-line tool), made
+// on first use and kept in step with the installed files (see DataCopy).
 //
 // The decision is taken for the program folder in use and taken again when ProgDir or
 // SORVANEK_DATA_READONLY changes.

@@ -17,6 +17,12 @@ QString &progDirOverride()
     return dir;
 }
 
+QString &defaultProgDir()
+{
+    static QString dir;
+    return dir;
+}
+
 // The store key is "\Software\" + the executable's full path, so every installed copy
 // keeps its own list. QSettings turns the separators into nested groups.
 QString recentFilesGroup()
@@ -47,9 +53,8 @@ QString ufile::ProgDir()
 {
     if (!progDirOverride().isEmpty())
         return progDirOverride();
-    const QString named = qEnvironmentVariable("SORVANEK_PROGRAM_DIR");
-    if (!named.isEmpty())
-        return withTrailingSlash(QDir::cleanPath(named));
+    if (!defaultProgDir().isEmpty())
+        return defaultProgDir();
     // The executable does not move while it runs: its folder is looked at once.
     static QString executableDir;
     static QString located;
@@ -59,6 +64,11 @@ QString ufile::ProgDir()
         located = locateProgramFolder(dir);
     }
     return located;
+}
+
+void ufile::setDefaultProgDir(const QString &dir)
+{
+    defaultProgDir() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));
 }
 
 QString ufile::locateProgramFolder(const QString &executableDir)

@@ -13,14 +13,17 @@ public:
     // The program folder, ending with '/': the one every shipped file (DB/, help/,
     // logo.jpg) is found under. It is the executable's own folder when DB/ is beside it
     // (the build's program folder, a portable copy), else the installed share folder
-    // (../share/sorvanek from bin/). The environment variable SORVANEK_PROGRAM_DIR names
-    // another folder (the test programs, which live apart from the program, use it).
+    // (../share/sorvanek from bin/).
     static QString ProgDir();
     // The folder of the shipped databases (DB/ under the program folder), ending with
     // '/'. Every price-list file must lie inside it.
     static QString DbDir();
     // Points ProgDir elsewhere (a copied program folder); an empty text restores it.
     static void setProgDir(const QString &dir);
+    // Names the folder ProgDir stands for when not pointed elsewhere, instead of the one
+    // found from the executable: for programs that live apart from the program folder (the
+    // test and benchmark programs), once at start.
+    static void setDefaultProgDir(const QString &dir);
     // The program folder of an executable in executableDir, by the rule of ProgDir.
     static QString locateProgramFolder(const QString &executableDir);
 

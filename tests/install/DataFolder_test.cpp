@@ -34,7 +34,7 @@ protected:
         setWritable(tmp.path(), true);
         ufile::setProgDir({});
     }
-    QString perUser() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/"; }
+    QString perUser() const { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/sorvanek/"; }
 
     void expectPerUserCopy()
     {
@@ -110,7 +110,7 @@ TEST_F(DataFolderTest, WithoutADataFolderItCanUseTheProgramDoesNotStart)
     ASSERT_TRUE(writeFile(tmp.filePath("home/.qttest"), "in the way"));
     EXPECT_EQ(DataFolder::prepare(),
               QString("در پوشه DB برنامه («%1») نمي توان نوشت و رونوشت آن براي اين کاربر ساخته نشد: پوشه «%2» ساخته نشد.")
-                  .arg(program + "DB", perUser()));
+                  .arg(program + "DB", QDir::cleanPath(perUser())));
     EXPECT_FALSE(DataFolder::isPerUser());
     EXPECT_EQ(DataFolder::root(), program);
 
@@ -199,7 +199,7 @@ TEST(DataCopyTest, FollowsTheShippedFilesAndKeepsWhatWasWritten)
     }
 }
 
-TEST(DataCopyTest, SaysWhichFileItCouldNotCopy)
+TEST(DataCopyTest, SaysWhyItCouldNotCopy)
 {
     QTemporaryDir tmp;
     const QString shipped = tmp.filePath("shipped/");
@@ -208,7 +208,11 @@ TEST(DataCopyTest, SaysWhichFileItCouldNotCopy)
     ASSERT_TRUE(writeFile(copy + "DB", "a file where the folder must be"));
     DataCopy c(shipped, copy);
     EXPECT_FALSE(c.refresh({"DB/95.mdb"}));
-    EXPECT_EQ(c.reason(), QString("فايل «%1» در «%2» کپي نشد").arg(shipped + "DB/95.mdb", copy + "DB"));
+    EXPECT_EQ(c.reason(), QString("پوشه «%1» ساخته نشد.").arg(copy + "DB"));
+
+    DataCopy missing(shipped, tmp.filePath("other/"));
+    EXPECT_FALSE(missing.refresh({"DB/96.mdb"}));
+    EXPECT_EQ(missing.reason(), QString("فايل «%1» خوانده نشد.").arg(shipped + "DB/96.mdb"));
 }
 
 } // namespace

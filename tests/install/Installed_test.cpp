@@ -5,7 +5,6 @@
 #include "support/RecordingPrompter.h"
 #include "support/TempDatabase.h"
 #include "util/db/Dataset.h"
-#include "util/DataCopy.h"
 #include "util/DataFolder.h"
 #include "util/db/TableDataset.h"
 #include "util/ufile.h"
@@ -37,7 +36,7 @@ protected:
         install.start(SORVANEK_CMAKE, {"--install", SORVANEK_BUILD_DIR, "--prefix", prefix});
         ASSERT_TRUE(install.waitForFinished(120000));
         ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
-        for (const QString &file : {bin + "sorvanek", share + "DB/95.mdb", share + "DB/Demo.mdb", share + "DB/Proj.mdb",
+        for (const QString &file : {bin + "sorvanek", bin + "sorvanek-cli", share + "DB/95.mdb", share + "DB/Demo.mdb", share + "DB/Proj.mdb",
                                     share + "help/index.html", share + "logo.jpg", share + DataFolder::ReadOnlyMark,
                                     prefix + "/share/applications/sorvanek.desktop",
                                     prefix + "/share/icons/hicolor/48x48/apps/sorvanek.png",
@@ -50,6 +49,28 @@ protected:
         ufile::setProgDir({});
         setWritable(tmp.path(), true);
     }
+
+    // A copy of the installed demo project, as a user makes one to work on.
+    QString demoCopy() const
+    {
+        const QString project = tmp.filePath("work/demo.mdb");
+        QDir().mkpath(tmp.filePath("work"));
+        QFile::copy(share + "DB/Demo.mdb", project);
+        QFile::setPermissions(project, QFile::permissions(project) | QFile::WriteOwner);
+        return project;
+    }
+
+    // The environment of a user who runs the installed programs.
+    QProcessEnvironment userEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(DataFolder::ReadOnlyVariable); // the installed folder's mark alone keeps them out of it
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", tmp.filePath("home"));
+        env.insert("XDG_DATA_HOME", tmp.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", tmp.filePath("config"));
+        return env;
+    }
 };
 
 TEST_F(InstalledProgram, WorksOnTheUsersCopyAndLeavesTheInstalledFilesAsTheyWere)
@@ -59,7 +80,7 @@ TEST_F(InstalledProgram, WorksOnTheUsersCopyAndLeavesTheInstalledFilesAsTheyWere
     // the folder's mark) makes the program treat it as what it is for everybody else.
     ScopedEnvironment readOnly{DataFolder::ReadOnlyVariable, "1"};
     ScopedEnvironment home{"HOME", tmp.filePath("home").toUtf8()};
-    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/";
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/sorvanek/";
 
     // As the installed executable finds it from bin/.
     ufile::setProgDir(ufile::locateProgramFolder(bin));
@@ -123,29 +144,23 @@ TEST_F(InstalledProgram, WorksOnTheUsersCopyAndLeavesTheInstalledFilesAsTheyWere
     EXPECT_EQ(queryFile(userYear, "SELECT count(*) FROM PriceList WHERE MasterItem = 10010950"), QStringList{"1"});
 }
 
-TEST_F(InstalledProgram, StartsFromItsBinFolderOnTheUsersCopy)
+TEST_F(InstalledProgram, StartsFromItsBinFolderAndOpensTheProjectGivenOnTheUsersCopy)
 {
     const auto installed = checksums(prefix);
-    const QString data = tmp.filePath("data");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("SORVANEK_PROGRAM_DIR"); // the test programs' own: the installed one finds its folder
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", tmp.filePath("home"));
-    env.insert("XDG_DATA_HOME", data);
-    env.insert("XDG_CONFIG_HOME", tmp.filePath("config"));
-    env.remove(DataFolder::ReadOnlyVariable); // the installed folder's mark alone keeps the program out of it
+    const QString project = demoCopy();
 
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(userEnvironment());
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(bin + "sorvanek", {});
+    program.start(bin + "sorvanek", {project});
     ASSERT_TRUE(program.waitForStarted(10000));
 
-    // The record is written once every file is copied, before the main window is made.
-    const QString perUser = data + "/Sorvanek/Sorvanek/";
+    // Opening the project records it first in the user's recent files, after the copy is
+    // made and the main window stands.
+    const QString settings = tmp.filePath("config/Sorvanek/Sorvanek.conf");
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(perUser + DataCopy::CopyRecord) && program.state() == QProcess::Running
+    while (!readFile(settings).contains(project.toUtf8()) && program.state() == QProcess::Running
            && waited.elapsed() < 60000)
         program.waitForFinished(100);
     program.waitForFinished(2000); // a refused start would end here
@@ -155,11 +170,28 @@ TEST_F(InstalledProgram, StartsFromItsBinFolderOnTheUsersCopy)
         program.kill();
     program.waitForFinished(5000);
     ASSERT_TRUE(running) << "exit code " << program.exitCode() << ": " << program.readAll().toStdString();
+    EXPECT_TRUE(readFile(settings).contains(project.toUtf8()));
 
-    // The program has the copy open (its journals beside it): every installed file is there.
+    // The program had the copy open (its journals beside it): every installed file is there.
+    const QString perUser = tmp.filePath("data/sorvanek/");
     for (const QString &name : QDir(share + "DB").entryList(QDir::Files))
         EXPECT_TRUE(QFileInfo(perUser + "DB/" + name).isFile()) << name.toStdString();
     EXPECT_TRUE(QFileInfo(perUser + "logo.jpg").isFile());
+    EXPECT_EQ(differingFiles(installed, checksums(prefix)), "");
+}
+
+TEST_F(InstalledProgram, TheCommandLineToolWorksOnTheSameCopy)
+{
+    const auto installed = checksums(prefix);
+    const QString project = demoCopy();
+
+    QProcess cli;
+    cli.setProcessEnvironment(userEnvironment());
+    cli.start(bin + "sorvanek-cli", {"info", "--project", project});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_FALSE(cli.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(QFileInfo(tmp.filePath("data/sorvanek/DB/95.mdb")).isFile());
     EXPECT_EQ(differingFiles(installed, checksums(prefix)), "");
 }
 

@@ -1,3 +1,5 @@
+#include "util/ufile.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,9 +13,6 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The test programs do not live in the program folder: they use the build's.
-    if (qEnvironmentVariableIsEmpty("SORVANEK_PROGRAM_DIR"))
-        qputenv("SORVANEK_PROGRAM_DIR", SORVANEK_TEST_PROGRAM_DIR);
     QTemporaryDir settingsDir;
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", settingsDir.path().toUtf8());
@@ -22,6 +21,8 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
     QApplication app(argc, argv);
+    // The test programs do not live in the program folder: they use the build's.
+    ufile::setDefaultProgDir(QStringLiteral(SORVANEK_TEST_PROGRAM_DIR));
     app.setLayoutDirection(Qt::RightToLeft);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
