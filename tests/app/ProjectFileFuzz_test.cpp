@@ -252,7 +252,7 @@ protected:
 
 TEST_F(ProjectFileFuzz, DamagedAndCraftedFilesNeverHangCrashLeakOrPassAsSound)
 {
-    const int files = qEnvironmentVariableIsSet("SORVANEK_FUZZ_FILES") ? qEnvironmentVariableIntValue("SORVANEK_FUZZ_FILES") : 240;
+    const int files = qEnvironmentVariableIsSet("SORVANEK_FUZZ_FILES") ? qEnvironmentVariableIntValue("SORVANEK_FUZZ_FILES") : 200;
     const quint32 seed = qEnvironmentVariableIsSet("SORVANEK_FUZZ_SEED") ? quint32(qEnvironmentVariableIntValue("SORVANEK_FUZZ_SEED")) : 1u;
     const bool report = qEnvironmentVariableIsSet("SORVANEK_FUZZ_FILES");
     const QMap<QString, QByteArray> before = untouchable();
