@@ -56,11 +56,11 @@ protected:
     }
     QStringList rowsOf(qint64 item, int count = 1)
     {
-        QStringList sql{"INSERT INTO Places (PlaceName) VALUES ('p')", "INSERT INTO Soratvaziyat (SoratvaziyatNo) VALUES (1)"};
+        QStringList sql{"BEGIN", "INSERT INTO Places (PlaceName) VALUES ('p')", "INSERT INTO Soratvaziyat (SoratvaziyatNo) VALUES (1)"};
         for (int i = 0; i < count; ++i)
             sql << QString("INSERT INTO RizMetre (Item, \"Row\", PlaceId, SoratvaziyatID, noP, ZaribP) VALUES (%1, %2, 1, 1, 2, 1)")
                        .arg(item).arg(i);
-        return sql;
+        return sql << "COMMIT";
     }
     QString priceListName() const { return QFileInfo(mdm.ADOConnectionPriceList->fileName()).fileName(); }
 };
