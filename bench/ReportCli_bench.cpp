@@ -21,7 +21,8 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QRegularExpression>
+
+#include <cctype>
 
 namespace {
 
@@ -52,12 +53,20 @@ Fixture &fixture()
     return f;
 }
 
+// The page tree's count, the last "/Count" of the file.
 int pdfPages(const QString &file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+    const QByteArray pdf = f.readAll();
+    qsizetype at = pdf.lastIndexOf("/Count ");
+    if (at < 0)
+        return 0;
+    int pages = 0;
+    for (at += 7; at < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[at])); ++at)
+        pages = pages * 10 + (pdf[at] - '0');
+    return pages;
 }
 
 void runCli(benchmark::State &state, const QString &format)
