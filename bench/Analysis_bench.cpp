@@ -4,12 +4,18 @@
 //   ./scripts/bench.sh
 //   build/program/Analysis_bench --benchmark_filter=Chapter
 
-#include "BuildProgramFolder.h"
+#include "analysis/AnalysedItemsOrder.h"
 #include "analysis/ChapterFormation.h"
+#include "analysis/tables/AnalysisTableRows.h"
+#include "analysis/tables/AnalysisTables.h"
+#include "analysis/tables/ChapterTables.h"
+#include "analysis/tables/EstimateTables.h"
+#include "analysis/tables/ResourceTable.h"
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
 #include "util/Prompter.h"
 #include "util/db/DbConnection.h"
+#include "util/db/QueryDataset.h"
 #include "util/ufile.h"
 
 #include <benchmark/benchmark.h>
@@ -194,12 +200,96 @@ void BM_ChapterFormationInMemory(benchmark::State &state)
 }
 BENCHMARK(BM_ChapterFormationInMemory)->Unit(benchmark::kMillisecond);
 
+// The content of tables 1, 3 and 5, each beside a plain query that reads the same rows and
+// makes the same sums with GROUP BY: the cost of building the report's lines shows as a ratio.
+qint64 plainRead(DbConnection *c, const QString &sql)
+{
+    qint64 rows = 0;
+    c->forEachRow(sql, {}, [&rows](sqlite3_stmt *st) {
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            benchmark::DoNotOptimize(sqlite3_column_double(st, i));
+        ++rows;
+    });
+    return rows;
+}
+
+void BM_Table1Content(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    QueryDataset &view = *f.mdm.AQProjAnalyse;
+    view.setSql(AnalysedItemsOrder::withOrder(view.sql(), AnalysedItemsOrder::Descending)); // as the 65-percent step leaves it
+    const ReportHeader header = AnalysisTables::header(f.mdm);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EstimateTables::table1(AnalysisTableRows::itemsAsViewed(f.mdm), header).lines.size());
+}
+BENCHMARK(BM_Table1Content)->Unit(benchmark::kMillisecond);
+
+void BM_Table1PlainQuery(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString sql = QStringLiteral(
+        "SELECT a.MasterItem, q.Name, q.ChapterName, q.\"Desc\", q.phi * a.Qty * f.ZaribMantaghe * f.ZaribSayer"
+        " FROM ProjAnayse a JOIN [DB\\95.mdb].QPL q ON q.MasterItem = a.MasterItem JOIN ProjFahares f ON f.Code = q.Code"
+        " ORDER BY a.Mablagh * f.ZaribMantaghe * f.ZaribSayer DESC");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainRead(f.mdm.ADOConnectionProject, sql));
+}
+BENCHMARK(BM_Table1PlainQuery)->Unit(benchmark::kMillisecond);
+
+void BM_Table3Content(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    ChapterFormation(f.mdm).formAll();
+    const ReportHeader header = AnalysisTables::header(f.mdm);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChapterTables::table3(AnalysisTableRows::chapters(f.mdm), header).lines.size());
+}
+BENCHMARK(BM_Table3Content)->Unit(benchmark::kMillisecond);
+
+void BM_Table3PlainGroupBy(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString rows = QStringLiteral(
+        "SELECT c.*, f.Name FROM AnalChapters c JOIN ProjFahares f ON f.Code = c.FaharesId ORDER BY c.FaharesId, c.ChapterNo");
+    const QString sums = QStringLiteral(
+        "SELECT FaharesId, sum(Paye), sum(GPaye), sum(BaravordPercent), sum(\"Rows\"), sum(AnalRows), sum(MablaghPK)"
+        " FROM AnalChapters GROUP BY FaharesId");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainRead(f.mdm.ADOConnectionProject, rows) + plainRead(f.mdm.ADOConnectionProject, sums));
+}
+BENCHMARK(BM_Table3PlainGroupBy)->Unit(benchmark::kMillisecond);
+
+void BM_Table5Content(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const ReportHeader header = AnalysisTables::header(f.mdm);
+    qint64 lines = 0;
+    for (auto _ : state)
+        lines = ResourceTable::table5(AnalysisTableRows::resources(f.mdm), header).lines.size();
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_Table5Content)->Unit(benchmark::kMillisecond);
+
+void BM_Table5PlainGroupBy(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString from = QStringLiteral(
+        " FROM [DB\\95.mdb].QPL q JOIN ProjAnalyseDet d ON q.MasterItem = d.MasterItem"
+        " JOIN ProjRes r ON d.ResCode = r.PRCode JOIN [DB\\95.mdb].ResCategory c ON r.Category = c.id");
+    const QString rows = QStringLiteral("SELECT r.ResDesc, r.UnitName, r.phiP, d.QtyP * d.CoefP, r.phiP * d.QtyP * d.CoefP")
+                         + from + QStringLiteral(" ORDER BY q.Code, q.\"Chapters.ChapterNo\", d.MasterItem, r.Category");
+    const QString sums = QStringLiteral("SELECT d.MasterItem, r.Category, sum(r.phiP * d.QtyP * d.CoefP), max(q.phi)") + from
+                         + QStringLiteral(" GROUP BY d.MasterItem, r.Category");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainRead(f.mdm.ADOConnectionProject, rows) + plainRead(f.mdm.ADOConnectionProject, sums));
+}
+BENCHMARK(BM_Table5PlainGroupBy)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    useBuildProgramFolder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -263,24 +263,13 @@ void Adjustment::transferPrevious()
 
 // --- F ------------------------------------------------------------------------------------
 
-bool Adjustment::readBase(const QString &name, qint64 &value) const
-{
-    const QString text = m_tdm.GetTadilProjParam(name);
-    if (text.isEmpty())
-        return false; // the lookup has told the user
-    if (!wholeNumber(text, value)) {
-        Prompter::instance().message(QStringLiteral("مقدار پارامتر  ") + name + QStringLiteral(" عدد صحيح نيست"));
-        return false;
-    }
-    return true;
-}
-
 void Adjustment::compute()
 {
     if (!requireChosen())
         return;
     qint64 baseYear = 0, baseQuarter = 0;
-    if (!readBase(QStringLiteral("SalMabna"), baseYear) || !readBase(QStringLiteral("DoreyeMabna"), baseQuarter))
+    if (!m_tdm.GetTadilProjParamInt(QStringLiteral("SalMabna"), baseYear)
+        || !m_tdm.GetTadilProjParamInt(QStringLiteral("DoreyeMabna"), baseQuarter))
         return;
     if (baseYear < 100)
         baseYear += 1300;

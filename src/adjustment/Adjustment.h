@@ -76,7 +76,6 @@ public:
 private:
     bool requireChosen() const;
     qint64 currentStatementId() const;
-    bool readBase(const QString &name, qint64 &value) const;
     void refreshData();
 
     TMDM &m_mdm;

@@ -174,6 +174,21 @@ QString TTDM::GetTadilProjParam(const QString &name)
     return row < 0 ? QString() : ATTadilProjParams->valueAt(row, QStringLiteral("Value")).toString();
 }
 
+bool TTDM::GetTadilProjParamInt(const QString &name, qint64 &value)
+{
+    const QString text = GetTadilProjParam(name);
+    if (text.isEmpty())
+        return false; // the lookup has told the user
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok) {
+        Prompter::instance().message(QStringLiteral("مقدار پارامتر  ") + name + QStringLiteral(" عدد صحيح نيست"));
+        return false;
+    }
+    value = v;
+    return true;
+}
+
 QString TTDM::GetTadilProjParamWithCaption(const QString &name)
 {
     const int row = paramRow(name);

@@ -58,6 +58,9 @@ public:
     QString GetTadilProjParam(const QString &name);
     // Caption + ": " + Value of that row; the same message when it is missing.
     QString GetTadilProjParamWithCaption(const QString &name);
+    // The parameter as a whole number. A missing or empty one is told as the lookup tells
+    // it; one that is not a whole number is told by name. Returns false then.
+    bool GetTadilProjParamInt(const QString &name, qint64 &value);
     // The Value of the last parameter row in table order: the adjustment basis P, N or K.
     QString basis() const;
     // Writes the basis ("P", "N" or "K") into the last parameter row, whatever its name.

@@ -83,6 +83,11 @@ QString ufile::locateProgramFolder(const QString &executableDir)
     return own;
 }
 
+QString ufile::DbDir()
+{
+    return withTrailingSlash(progPath(QStringLiteral("DB")));
+}
+
 void ufile::setProgDir(const QString &dir)
 {
     progDirOverride() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));

@@ -15,6 +15,9 @@ public:
     // (the build's program folder, a portable copy), else the installed share folder
     // (../share/sorvanek from bin/).
     static QString ProgDir();
+    // The folder of the shipped databases (DB/ under the program folder), ending with
+    // '/'. Every price-list file must lie inside it.
+    static QString DbDir();
     // Points ProgDir elsewhere (a copied program folder); an empty text restores it.
     static void setProgDir(const QString &dir);
     // Names the folder ProgDir stands for when not pointed elsewhere, instead of the one

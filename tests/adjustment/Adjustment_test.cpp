@@ -1,5 +1,7 @@
 #include "adjustment/Adjustment.h"
 #include "adjustment/AdjustmentPeriods.h"
+#include "adjustment/AdjustmentSummary.h"
+#include "adjustment/AdjustmentTable.h"
 #include "adjustment/ChapterAmounts.h"
 #include "adjustment/TTDM.h"
 #include "app/ProjectSession.h"
@@ -326,6 +328,134 @@ TEST_F(AdjustmentTest, DisciplinesAreAddedOnceRemovedWithTheirChaptersAndCleared
     EXPECT_EQ(rows("SELECT count(*) FROM Fasl WHERE SuratDetId = 2"), QStringList{"0"});
     // The statement before keeps its own.
     EXPECT_EQ(rows("SELECT count(*) FROM Fasl WHERE SuratDetId = 1"), QStringList{"1"});
+}
+
+
+// --- the reports ------------------------------------------------------------------------
+
+const SheetItem *item(const ReportSheet &sheet, const QString &name, int page = 0)
+{
+    for (const SheetItem &i : sheet.pages.value(page).items)
+        if (i.name == name)
+            return &i;
+    return nullptr;
+}
+
+QString textOf(const ReportSheet &sheet, const QString &name, int page = 0)
+{
+    const SheetItem *i = item(sheet, name, page);
+    return i ? i->text : QStringLiteral("<none>");
+}
+
+TEST_F(AdjustmentTest, TheAdjustmentTableShowsEveryChapterAndPeriodWithItsFormulas)
+{
+    runAll(2);
+    const ReportContent c = AdjustmentTable::build(tdm, 2);
+    EXPECT_TRUE(c.isLandscape());
+    EXPECT_EQ(c.templateName, "frxTadil");
+    EXPECT_EQ(c.statementLine, "جدول شماره 2");
+    EXPECT_EQ(c.signatures, (QStringList{"پيمانکار", "ناظر", "کارفرما"}));
+    ASSERT_EQ(c.columns.size(), 13);
+    EXPECT_EQ(c.columns[0].band, "دوره کارکرد");
+    EXPECT_EQ(c.columns[12].head, "مبلغ تعديل");
+    QStringList shape;
+    for (const ReportLine &l : c.lines)
+        shape << (l.kind == ReportLine::Kind::GroupHeader ? l.text : l.cells.value(2));
+    // Statement 2 alone; discipline 20 has no index for its period, so no row.
+    EXPECT_EQ(shape, (QStringList{"ابنيه", "1", "2", "3"}));
+    EXPECT_EQ(c.lines[1].cells, (QStringList{"1395", "2.00", "1", "1000000.00", "400000.00", "600000", "93/93", "600000",
+                                             "100", "120", "1.2", "0.2", "120000"}));
+    // Without a base index the ratios stay blank rather than infinite.
+    EXPECT_EQ(c.lines[3].cells.mid(8), (QStringList{"", "130", "", "", ""}));
+}
+
+TEST_F(AdjustmentTest, TheSummarySheetFillsItsFourSections)
+{
+    setParam("SalMabna", "1390");
+    setParam("DoreyeMabna", "3");
+    setParam("Karfarma", "اداره کل");
+    runAll(2);
+    tdm.ADOConnectionTadilProj->exec("UPDATE Surats SET MablaghTadil = 1000 WHERE ID = 1");
+    tdm.ADOConnectionTadilProj->exec("UPDATE Surats SET StartDate = 13960101, EndDate = 13960331 WHERE ID = 2");
+    prompter.messages.clear();
+    const std::optional<ReportSheet> sheet = AdjustmentSummary::build(tdm, 2);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    ASSERT_EQ(sheet->pages.size(), 1);
+    EXPECT_GT(sheet->pageWidthMm, sheet->pageHeightMm);
+    const ReportSheet &s = *sheet;
+    EXPECT_EQ(textOf(s, "Title"), "خلاصه اطلاعات تعديل صورت وضعيت شماره موقت");
+    EXPECT_EQ(textOf(s, "MP_Karfarma"), "کارفرما : اداره کل");
+    EXPECT_EQ(textOf(s, "TadilP1_17"), "دوره مبنا : سه ماهه سوم سال 1390");
+    EXPECT_EQ(textOf(s, "TadilP1_21"), "2-1- تاريخ صورت وضعيت فعلي : 13960331");
+    EXPECT_EQ(textOf(s, "TadilP1_22"), "2-2- تاريخ صورت وضعيت قبلي : 13960101");
+    EXPECT_EQ(textOf(s, "TadilP1_23"), "2-3- مدت کارکرد روز 92");
+    EXPECT_EQ(textOf(s, "TadilP1_241"), "2-4-1-  مدت كاركرد در دوره سه ماهه 2 سال 1395 روز :93");
+    EXPECT_EQ(textOf(s, "TadilP1_251"), "2-5-1-   نسبت مدت كاركرد دوره سه ماهه 2 سال 1395 به مدت كاركرد :93/93");
+    EXPECT_EQ(item(s, "TadilP1_242"), nullptr); // one period
+    // The base of 1390/3 is not in the fixture's indices: nothing was adjusted.
+    EXPECT_EQ(textOf(s, "TadilP1_R1"), "ابنيه");
+    EXPECT_EQ(textOf(s, "TadilP1_RP1"), "0");
+    EXPECT_EQ(textOf(s, "TadilP1_R3"), "");
+    EXPECT_EQ(textOf(s, "TadilP1_Before"), "1,000");
+    EXPECT_EQ(textOf(s, "TadilP1_This"), "0");
+    EXPECT_EQ(textOf(s, "TadilP1_UpToThis"), "1,000");
+}
+
+TEST_F(AdjustmentTest, TheSummarySheetsTotalsAreTheComputations)
+{
+    runAll(2);
+    const std::optional<ReportSheet> sheet = AdjustmentSummary::build(tdm, 2);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(textOf(*sheet, "TadilP1_17"), "دوره مبنا : سه ماهه چهارم سال 94");
+    EXPECT_EQ(textOf(*sheet, "TadilP1_RP1"), "120,500");
+    EXPECT_EQ(textOf(*sheet, "TadilP1_R2"), "تاسيسات مکانيکي");
+    EXPECT_EQ(textOf(*sheet, "TadilP1_RP2"), "0");
+    EXPECT_EQ(textOf(*sheet, "TadilP1_RPJ"), "120,500");
+    EXPECT_EQ(textOf(*sheet, "TadilP1_Before"), "0");
+    EXPECT_EQ(textOf(*sheet, "TadilP1_UpToThis"), "120,500");
+}
+
+TEST_F(AdjustmentTest, MorePeriodsOrDisciplinesThanASheetHoldsGoOnToAnother)
+{
+    runAll(2);
+    for (int i = 0; i < 7; ++i)
+        tdm.ADOConnectionTadilProj->exec("INSERT INTO DoreHa (SuratsId, Sal, Dore, RozDore, RozKol) VALUES (2, 1396, 1, 1, 1)");
+    for (int code : {30, 40, 50, 91, 92, 93, 94})
+        tdm.ADOConnectionTadilProj->exec("INSERT INTO Reshte (No, SuratDetId, MablaghTadil) VALUES (?, 2, 1)", {code});
+    ASSERT_TRUE(makeDatabase(program.path("DB/tadil.mdb"), {"INSERT INTO Fahares (Name, Code) VALUES"
+                                                            " ('a', 91), ('b', 92), ('c', 93), ('d', 94)"}));
+    const std::optional<ReportSheet> sheet = AdjustmentSummary::build(tdm, 2);
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->pages.size(), 2); // 8 periods and 9 disciplines
+    EXPECT_NE(item(*sheet, "TadilP1_246", 0), nullptr);
+    EXPECT_EQ(item(*sheet, "TadilP1_247", 0), nullptr);
+    EXPECT_NE(item(*sheet, "TadilP1_248", 1), nullptr);
+    EXPECT_EQ(textOf(*sheet, "TadilP1_R9", 1), "d");
+    EXPECT_EQ(item(*sheet, "TadilP1_RPJ", 0), nullptr);
+    EXPECT_EQ(textOf(*sheet, "TadilP1_RPJ", 1), "120,507");
+}
+
+TEST_F(AdjustmentTest, TheSummaryWithoutABaseQuarterIsNotPrinted)
+{
+    runAll(2);
+    const struct
+    {
+        QString name, value, message;
+    } cases[] = {
+        {"DoreyeMabna", "", "پارامتر  DoreyeMabna يافت نشد "},
+        {"DoreyeMabna", "سوم", "مقدار پارامتر  DoreyeMabna عدد صحيح نيست"},
+        {"SalMabna", "", "پارامتر  SalMabna يافت نشد "},
+        {"SalMabna", "x", "مقدار پارامتر  SalMabna عدد صحيح نيست"},
+    };
+    for (const auto &c : cases) {
+        setParam("SalMabna", "94");
+        setParam("DoreyeMabna", "4");
+        setParam(c.name, c.value);
+        prompter.messages.clear();
+        EXPECT_FALSE(AdjustmentSummary::build(tdm, 2)) << c.name.toStdString();
+        EXPECT_EQ(prompter.messages, QStringList{c.message});
+    }
 }
 
 // The grouped amounts equal the described passes: the priced view of the measurement

@@ -1,8 +1,12 @@
+#include "adjustment/AdjustmentSummary.h"
+#include "adjustment/AdjustmentTable.h"
 #include "adjustment/TTDM.h"
 #include "adjustment/ui/TFTadil.h"
 #include "adjustment/ui/TFTadilSettings.h"
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
+#include "reports/render/ReportPainter.h"
+#include "reports/render/SheetPainter.h"
 #include "support/ProgramFolder.h"
 #include "support/RecordingPrompter.h"
 #include "support/TempDatabase.h"
@@ -60,9 +64,14 @@ TEST_F(TFTadilTest, TheDemoIsAdjustedThroughTheFivePages)
         ASSERT_EQ(params.post(), Dataset::PostResult::Posted);
     }
     EXPECT_EQ(settings.RadioGroup1->checkedId(), -1);
+    settings.Button1->click(); // nothing chosen: the basis stays
+    EXPECT_EQ(rows("SELECT Value FROM Params ORDER BY ID DESC LIMIT 1"), QStringList{"P"});
+    // The last row holds the basis, whatever its name.
+    tdm.ADOConnectionTadilProj->exec("UPDATE Params SET Name = 'Other' WHERE ID = (SELECT max(ID) FROM Params)");
+    params.refresh();
     settings.RadioGroup1->button(1)->setChecked(true);
     settings.Button1->click();
-    EXPECT_EQ(rows("SELECT Value FROM Params ORDER BY ID DESC LIMIT 1"), QStringList{"N"});
+    EXPECT_EQ(rows("SELECT Name || ' ' || Value FROM Params ORDER BY ID DESC LIMIT 1"), QStringList{"Other N"});
     shoot(settings, "settings");
     settings.hide();
     settings.show();
@@ -125,6 +134,15 @@ TEST_F(TFTadilTest, TheDemoIsAdjustedThroughTheFivePages)
     pages.setCurrentIndex(4);
     EXPECT_GT(tdm.ATQTadilProj->recordCount(), 0);
     shoot(w, "page5");
+
+    // Both reports of the computed statement, for a person to look at.
+    const QString dir = qEnvironmentVariable("SORVANEK_SHOTS");
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(ReportPainter(AdjustmentTable::build(tdm, 2)).writePdf(dir + "/frxTadil.pdf"));
+        const std::optional<ReportSheet> sheet = AdjustmentSummary::build(tdm, 2);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(SheetPainter(*sheet).writePdf(dir + "/frxReport1.pdf"));
+    }
 
     // Page 1 shows every statement again; reopening the window starts there.
     pages.setCurrentIndex(0);

@@ -317,7 +317,7 @@ TEST_F(TFMainTest, WithProjectsOpenTheCheckedCommandsGoOn)
         {{"گزارشات", "گزارش ريز متره"}, "ReportPreview", {}},
         {{"گزارشات", "گزارشات پيمانکار", "گزارش خلاصه کل"}, "ReportPreview", {}},
         {{"گزارشات", "گزارش حمل"}, "ReportPreview", {}},
-        {{"تعديل", "گزارش ص 1"}, {}, ReportNotAvailable},
+        {{"تعديل", "گزارش ص 1"}, {}, "ابتدا در «ورود تعديل» صورت وضعيتي را براي تعديل انتخاب کنيد"},
     };
     for (const auto &c : cases) {
         const std::string name = c.path.join(" > ").toStdString();

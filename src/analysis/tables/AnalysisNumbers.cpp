@@ -6,8 +6,19 @@
 
 QString AnalysisNumbers::plain(long double v, int decimals)
 {
-    QString text = ReportNumbers::fixed(v, decimals);
-    return text.remove(QLatin1Char(','));
+    long double scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    // Halves to the even neighbour, as every figure of the reports.
+    const qint64 scaled = static_cast<qint64>(std::nearbyintl(v * scale));
+    const qint64 magnitude = scaled < 0 ? -scaled : scaled;
+    QString text = QString::number(magnitude);
+    if (decimals > 0) {
+        if (text.size() <= decimals)
+            text = QString(decimals + 1 - text.size(), QLatin1Char('0')) + text;
+        text.insert(text.size() - decimals, QLatin1Char('.'));
+    }
+    return scaled < 0 ? QLatin1Char('-') + text : text;
 }
 
 QString AnalysisNumbers::grouped(long double v, int decimals)

@@ -1,6 +1,9 @@
 #include "app/ui/TFMain.h"
 
+#include "adjustment/AdjustmentSummary.h"
+#include "adjustment/AdjustmentTable.h"
 #include "adjustment/TTDM.h"
+#include "adjustment/ui/TFTadil.h"
 #include "analysis/ItemAnalysis.h"
 #include "measurement/ui/TFtadilsuratv.h"
 #include "util/ui/DbGuard.h"
@@ -12,6 +15,7 @@
 #include "data/TMDM.h"
 #include "reports/TReps.h"
 #include "reports/render/ReportPreview.h"
+#include "reports/render/SheetPainter.h"
 #include "util/Prompter.h"
 #include "util/TShamsi.h"
 #include "util/db/DbConnection.h"
@@ -212,8 +216,10 @@ void TFMain::buildMenu()
         showModal(QStringLiteral("TFTadil"));
     });
     adjustment->addSeparator();
-    addCommand(adjustment, QStringLiteral("گزارش تعديل"), Needs::TadilProject, report("frxTadil"));
-    addCommand(adjustment, QStringLiteral("گزارش ص 1"), Needs::TadilProject, report("frxReport1"));
+    addCommand(adjustment, QStringLiteral("گزارش تعديل"), Needs::TadilProject,
+               [this] { showAdjustmentReport(AdjustmentTable::TemplateName); });
+    addCommand(adjustment, QStringLiteral("گزارش ص 1"), Needs::TadilProject,
+               [this] { showAdjustmentReport(AdjustmentSummary::TemplateName); });
 
     QMenu *help = addMenu(bar, QStringLiteral("راهنما"));
     addCommand(help, QStringLiteral("راهنما"), Needs::Nothing, [] { HelpHook::showIndex(); });
@@ -388,7 +394,34 @@ void TFMain::showReport(const QString &templateName)
         }
         context.filter = reps().menuFilter(statements.asInt(QStringLiteral("ID")));
     }
+    if (m_session->isDamagedView())
+        Prompter::instance().message(QStringLiteral("اين پروژه از فايلي آسيب ديده و فقط براي ديدن باز شده است؛ رديفها و جمعهاي"
+                                                    " اين گزارش ممکن است کامل نباشد و مبالغ پروژه نيست."));
     ReportPreview preview(TReps::build(templateName, context), this);
+    preview.exec();
+}
+
+void TFMain::showAdjustmentReport(const QString &templateName)
+{
+    auto *window = qobject_cast<TFTadil *>(programWindow(QStringLiteral("TFTadil")));
+    if (!window)
+        throw std::logic_error("TFTadil was not created");
+    // The reports cover the statement the adjustment window computed.
+    const Adjustment &adjustment = window->adjustment();
+    if (!adjustment.isChosen()) {
+        Prompter::instance().message(QStringLiteral("ابتدا در «ورود تعديل» صورت وضعيتي را براي تعديل انتخاب کنيد"));
+        return;
+    }
+    TTDM &tdm = adjustmentModule();
+    if (templateName == AdjustmentTable::TemplateName) {
+        ReportPreview preview(AdjustmentTable::build(tdm, adjustment.CurntID1), this);
+        preview.exec();
+        return;
+    }
+    const std::optional<ReportSheet> sheet = AdjustmentSummary::build(tdm, adjustment.CurntID1);
+    if (!sheet)
+        return;
+    ReportPreview preview(std::make_unique<SheetPainter>(*sheet), this);
     preview.exec();
 }
 

@@ -59,6 +59,7 @@ private:
     void showStatements();
     void showModal(const QString &className);
     void showReport(const QString &templateName);
+    void showAdjustmentReport(const QString &templateName);
     TReps &reps();
     void notInThisVersion();
     void changeLogo();

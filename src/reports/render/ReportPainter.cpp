@@ -1,6 +1,7 @@
 #include "reports/render/ReportPainter.h"
 
 #include "reports/ReportTexts.h"
+#include "reports/render/ReportPaint.h"
 #include "util/ufile.h"
 
 #include <QFont>
@@ -9,24 +10,15 @@
 #include <QPainter>
 #include <QTextOption>
 
+using namespace ReportPaint;
+
 namespace {
 
-constexpr double Padding = 8;
 constexpr double MinLine = 45;
 constexpr double LogoSize = 230;
 constexpr double ParamLine = 40;
 constexpr double FooterHeight = 170;
 constexpr double NoteHeight = 50;
-
-QFont reportFont(int size, bool bold = false)
-{
-    QFont f(QStringLiteral("Noto Naskh Arabic"));
-    f.setFamilies({QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic")});
-    f.setPixelSize(size); // in tenths of a millimetre: the layout's unit
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
 
 const QFont &bodyFont()
 {
@@ -37,36 +29,6 @@ const QFont &bodyFont()
 const QFont &boldFont()
 {
     static const QFont f = reportFont(28, true);
-    return f;
-}
-
-double textHeight(const QFont &font, const QString &text, double width)
-{
-    if (text.isEmpty())
-        return 0;
-    const QRectF r = QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignRight, text);
-    return r.height();
-}
-
-void drawText(QPainter &p, const QRectF &rect, const QString &text, bool numeric, Qt::Alignment align = {})
-{
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Figures read left to right and sit in the middle of their column; words read right
-    // to left from the column's right edge.
-    option.setTextDirection(numeric ? Qt::LeftToRight : Qt::RightToLeft);
-    const Qt::Alignment natural = (numeric ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
-    // Absolute: the painter's right-to-left direction would otherwise swap left and right.
-    option.setAlignment((align == Qt::Alignment() ? natural : align) | Qt::AlignAbsolute);
-    p.drawText(rect.adjusted(Padding, 2, -Padding, -2), text, option);
-}
-
-// Figures in a Latin face: the Arabic faces draw the decimal point so that it reads as a
-// thousands separator.
-QFont figuresFont(const QFont &text)
-{
-    QFont f = text;
-    f.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
     return f;
 }
 
@@ -176,14 +138,7 @@ void ReportPainter::paintPage(QPainter &p, int page, const QRectF &target) const
 {
     if (page < 0 || page >= m_pages.size())
         return;
-    p.save();
-    p.translate(target.topLeft());
-    p.scale(target.width() / m_width, target.height() / m_height);
-    p.setClipRect(QRectF(0, 0, m_width, m_height), Qt::IntersectClip);
-    p.fillRect(QRectF(0, 0, m_width, m_height), Qt::white);
-    p.setLayoutDirection(Qt::RightToLeft);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    beginPage(p, m_width, m_height, target);
     paintHeader(p, m_pages[page]);
     for (const Placed &placed : m_pages[page].lines)
         paintLine(p, m_content.lines[placed.line], placed.y, placed.height);
