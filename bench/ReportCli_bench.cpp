@@ -7,7 +7,6 @@
 //   ./scripts/bench.sh --benchmark_filter=Report
 //   build/program/ReportCli_bench
 
-#include "BuildProgramFolder.h"
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
 #include "reports/ReportExport.h"
@@ -21,8 +20,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-
-#include <cctype>
+#include <QRegularExpression>
 
 namespace {
 
@@ -40,7 +38,7 @@ struct Fixture
     {
         // The tool finds its program folder beside itself: it runs from the large one.
         cli = data.dir.filePath(QStringLiteral("sorvanek-cli"));
-        QFile::copy(ufile::ProgDir() + QStringLiteral("sorvanek-cli"), cli);
+        QFile::copy(QStringLiteral(SORVANEK_BENCH_PROGRAM_DIR "/sorvanek-cli"), cli);
         if (!session.OpenFile(data.projectFile()))
             std::abort();
     }
@@ -53,20 +51,12 @@ Fixture &fixture()
     return f;
 }
 
-// The page tree's count, the last "/Count" of the file.
 int pdfPages(const QString &file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    const QByteArray pdf = f.readAll();
-    qsizetype at = pdf.lastIndexOf("/Count ");
-    if (at < 0)
-        return 0;
-    int pages = 0;
-    for (at += 7; at < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[at])); ++at)
-        pages = pages * 10 + (pdf[at] - '0');
-    return pages;
+    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
 void runCli(benchmark::State &state, const QString &format)
@@ -150,7 +140,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    useBuildProgramFolder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
