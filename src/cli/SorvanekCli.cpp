@@ -11,8 +11,6 @@
 #include "reports/render/OutputDocument.h"
 #include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
-#include "util/uAdo.h"
-#include "util/ufile.h"
 
 #include <QFileInfo>
 
@@ -66,16 +64,21 @@ QString SorvanekCli::help()
         "                covers the last statement of the project; --all-statements covers every\n"
         "                statement together. --place N keeps the rows of place N; --each-place writes\n"
         "                one file per place, OUT-<place>.<format>, in place order. N is the number\n"
-        "                that info lists. The adjustment reports need --adjustment FILE. Without\n"
-        "                --format the extension of OUT names the format. PDF works on any report;\n"
-        "                XLSX and CSV on the reports that are tables.\n"
+        "                that info lists. The analysis tables cover the whole project and take no\n"
+        "                statement or place. The adjustment reports need --adjustment FILE (and no\n"
+        "                project); their --statement N is a statement of the adjustment project,\n"
+        "                the last one without it. Without --format the extension of OUT names the\n"
+        "                format. PDF works on any report; XLSX and CSV on the reports that are\n"
+        "                tables (not on the adjustment sheet frxReport1).\n"
         "  list-reports  every report: its name, its title and what it needs.\n"
         "  info          the project's price-list year, disciplines, statements, places and totals.\n"
         "\n"
         "What it writes: only OUT. Opening a project does what the desktop program does on every\n"
         "open: it merges the project's star items into the year's price list in the program's DB\n"
-        "folder and numbers measurement rows that have no row number yet. Nothing else is written\n"
-        "to the project file or the price lists.\n"
+        "folder and numbers measurement rows that have no row number yet. Analysis tables 1, 3 and 4\n"
+        "(frxNozuli, frxT3, frxT4, frxT4_Bar) first run the 65-percent computation, as the analysis\n"
+        "window does, which stores the analysed items' amounts in the project. Nothing else is\n"
+        "written to the project file, the adjustment file or the price lists.\n"
         "\n"
         "Exit codes: 0 done; 1 the report could not be made or written; 2 bad arguments (an unknown\n"
         "report, statement or place included); 3 the project or adjustment file cannot be opened.\n"
@@ -86,18 +89,23 @@ QString SorvanekCli::help()
         "  report        گزارش «نام» (فهرست در list-reports) را در فايل خروجي مي نويسد. بدون --statement\n"
         "                گزارش از آخرين صورت وضعيت پروژه است و با --all-statements جمع کل صورت ها.\n"
         "                --place N فقط زير پروژه N را مي آورد و --each-place براي هر زير پروژه يک فايل\n"
-        "                جدا مي نويسد (خروجي-شماره). شماره ها همان است که info نشان مي دهد. گزارشات\n"
-        "                تعديل --adjustment مي خواهند. PDF براي همه گزارش ها؛ XLSX و CSV براي گزارش هاي جدولي.\n"
+        "                جدا مي نويسد (خروجي-شماره). شماره ها همان است که info نشان مي دهد. جداول آناليز\n"
+        "                از کل پروژه است و صورت وضعيت و زير پروژه نمي گيرد. گزارشات تعديل --adjustment\n"
+        "                مي خواهند و --statement آنها شماره صورت وضعيت پروژه تعديل است (بدون آن آخرين).\n"
+        "                PDF براي همه گزارش ها؛ XLSX و CSV براي گزارش هاي جدولي (نه فرم frxReport1).\n"
         "  list-reports  فهرست همه گزارش ها با نام، عنوان و آنچه لازم دارند.\n"
         "  info          سال فهرست بها، رشته ها، صورت وضعيت ها، زير پروژه ها و جمع کل پروژه.\n"
         "  اين ابزار جز فايل خروجي چيزي نمي نويسد؛ فقط باز کردن پروژه، مانند برنامه، اقلام ستاره دار\n"
         "  پروژه را در فهرست بهاي سال (پوشه DB برنامه) ادغام مي کند و به رديف هاي بي شماره شماره مي دهد.\n"
+        "  جداول 1، 3 و 4 آناليز پيش از ساخت، مانند پنجره آناليز، محاسبه 65 درصد را انجام مي دهند و مبالغ\n"
+        "  آيتم هاي آناليز را در پروژه ذخيره مي کنند.\n"
         "  کد خروج: 0 انجام شد، 1 گزارش ساخته يا نوشته نشد، 2 ورودي نادرست، 3 پروژه باز نشد.\n");
 }
 
 int SorvanekCli::fail(int code, const QString &message)
 {
-    m_err << "sorvanek-cli: " << message << Qt::endl;
+    // One line, whatever the reason's own text holds (engine errors carry a details line).
+    m_err << "sorvanek-cli: " << QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed() << Qt::endl;
     return code;
 }
 
@@ -159,17 +167,42 @@ bool SorvanekCli::openAdjustment(const QString &file)
         fail(CannotOpen, QStringLiteral("فايل پروژه تعديل «%1» پيدا نشد (no such file)").arg(file));
         return false;
     }
-    // As the adjustment project is opened in the program: the file, then the index
-    // database beside the program.
-    uAdo::ConnectToDbAccessAndActiveTables(m_tdm->ADOConnectionTadilProj, file, m_tdm);
-    uAdo::ConnectToDbAccessAndActiveTables(m_tdm->ADOConnectionTadilProg, ufile::progPath(QStringLiteral("DB/tadil.mdb")),
-                                           m_tdm, QStringLiteral("qoz274"));
-    if (m_tdm->ADOConnectionTadilProj->isOpen() && m_tdm->ADOConnectionTadilProg->isOpen()) {
+    if (m_tdm->OpenTadilFile(file)) {
         m_session->setTadilOpened(file);
         return true;
     }
-    fail(CannotOpen, QStringLiteral("پروژه تعديل «%1» باز نشد").arg(file));
+    fail(CannotOpen, QStringLiteral("فايل «%1» پروژه تعديل نيست يا باز نشد (not an adjustment project)").arg(file));
     return false;
+}
+
+std::optional<qint64> SorvanekCli::adjustmentStatement(std::optional<qint64> asked)
+{
+    DbConnection &file = *m_tdm->ADOConnectionTadilProj;
+    if (asked) {
+        if (file.scalar(QStringLiteral("SELECT ID FROM Surats WHERE ID = ?"), {*asked}).isValid())
+            return asked;
+        fail(BadArguments, QStringLiteral("صورت وضعيت %1 در پروژه تعديل نيست (no such statement in the adjustment project)")
+                               .arg(*asked));
+        return std::nullopt;
+    }
+    const QVariant last = file.scalar(QStringLiteral("SELECT ID FROM Surats ORDER BY ID DESC LIMIT 1"));
+    if (last.isValid())
+        return last.toLongLong();
+    fail(BadArguments, QStringLiteral("پروژه تعديل صورت وضعيتي ندارد (the adjustment project has no statement)"));
+    return std::nullopt;
+}
+
+std::optional<ReportOutput> SorvanekCli::build(const QString &name, const ReportContext &context, const QString &placeName)
+{
+    m_prompter.messages.clear();
+    std::optional<ReportOutput> output = TReps::build(name, context, placeName);
+    if (!output) {
+        // The builder has said why through the prompter; one line of it.
+        const QString why = m_prompter.messages.join(QLatin1Char(' ')).trimmed();
+        fail(Failed, why.isEmpty() ? QStringLiteral("گزارش %1 ساخته نشد (the report could not be made)").arg(name)
+                                   : QStringLiteral("گزارش %1 ساخته نشد: %2").arg(name, why));
+    }
+    return output;
 }
 
 int SorvanekCli::info(const CliOptions &o)
@@ -193,9 +226,11 @@ int SorvanekCli::info(const CliOptions &o)
     // The totals as the grand summary of all statements prints them.
     m_out << "totals, all statements (جمع کل همه صورت ها):\n";
     const qint64 header = outline.statements.isEmpty() ? 0 : outline.statements.last().id;
-    const ReportOutput grand =
-        TReps::build(QStringLiteral("frxkholasekol"), {m_mdm, m_tdm, TReps::filterFor(TReps::Statements::All, header, {})});
-    for (const ReportLine &l : ReportOutputs::content(grand)->lines) {
+    const std::optional<ReportOutput> grand =
+        build(QStringLiteral("frxkholasekol"), {m_mdm, m_tdm, TReps::filterFor(TReps::Statements::All, header, {})});
+    if (!grand)
+        return Failed;
+    for (const ReportLine &l : ReportOutputs::content(*grand)->lines) {
         if (l.kind != ReportLine::Kind::ReportFooter)
             continue;
         QString amount;
@@ -217,7 +252,11 @@ int SorvanekCli::report(const CliOptions &o)
         return fail(BadArguments, QStringLiteral("گزارش %1 فايل پروژه مي خواهد (needs --project FILE)").arg(entry->name));
     if (!project && o.adjustment.isEmpty())
         return fail(BadArguments, QStringLiteral("گزارش %1 پروژه تعديل مي خواهد (needs --adjustment FILE)").arg(entry->name));
-    if (!entry->filtered && (o.statement || o.allStatements || o.place || o.eachPlace))
+    if (!project && (o.allStatements || o.place || o.eachPlace))
+        return fail(BadArguments, QStringLiteral("گزارش %1 فقط --statement پروژه تعديل را مي گيرد (takes only --statement N of the"
+                                                 " adjustment project)")
+                                      .arg(entry->name));
+    if (project && !entry->filtered && (o.statement || o.allStatements || o.place || o.eachPlace))
         return fail(BadArguments, QStringLiteral("گزارش %1 صورت وضعيت و زير پروژه نمي گيرد (takes no --statement or --place)")
                                       .arg(entry->name));
 
@@ -227,6 +266,12 @@ int SorvanekCli::report(const CliOptions &o)
         return CannotOpen;
 
     ReportContext context{m_mdm, m_tdm, {}};
+    if (!project) {
+        const std::optional<qint64> statement = adjustmentStatement(o.statement);
+        if (!statement)
+            return BadArguments;
+        context.adjustmentStatementId = *statement;
+    }
     struct Target
     {
         std::optional<qint64> place;
@@ -263,7 +308,10 @@ int SorvanekCli::report(const CliOptions &o)
 
     for (const Target &t : targets) {
         context.filter.placeId = t.place;
-        const int code = write(TReps::build(entry->name, context, t.placeName), o.format, t.file);
+        const std::optional<ReportOutput> output = build(entry->name, context, t.placeName);
+        if (!output)
+            return Failed;
+        const int code = write(*output, o.format, t.file);
         if (code != Ok)
             return code;
         m_out << t.file << '\n';

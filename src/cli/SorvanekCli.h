@@ -2,9 +2,11 @@
 
 #include "cli/CliOptions.h"
 #include "reports/ReportOutput.h"
+#include "reports/TReps.h"
 
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 
 class CliPrompter;
 class TMDM;
@@ -31,6 +33,11 @@ private:
     int report(const CliOptions &o);
     bool openProject(const QString &file);
     bool openAdjustment(const QString &file);
+    // The statement of the open adjustment project to report: the one asked for, or the
+    // last one. Nothing (with the message said) when there is no such statement.
+    std::optional<qint64> adjustmentStatement(std::optional<qint64> asked);
+    // A report of the catalogue; nothing (with the builder's reason said) when it refuses.
+    std::optional<ReportOutput> build(const QString &name, const ReportContext &context, const QString &placeName = {});
     // Writes one built report; false (with the message said) when it cannot.
     int write(const ReportOutput &output, CliOptions::Format format, const QString &file);
     int fail(int code, const QString &message);

@@ -12,4 +12,7 @@ struct ReportContext
     TMDM *mdm = nullptr;
     TTDM *tdm = nullptr;
     ReportFilter filter;
+    // The adjustment reports: the statement of the adjustment project they cover
+    // (Surats.ID), the one the adjustment window chose.
+    qint64 adjustmentStatementId = 0;
 };

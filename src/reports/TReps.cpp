@@ -1,5 +1,9 @@
 #include "reports/TReps.h"
 
+#include "adjustment/AdjustmentSummary.h"
+#include "adjustment/AdjustmentTable.h"
+#include "analysis/tables/AnalysisTableTexts.h"
+#include "analysis/tables/AnalysisTables.h"
 #include "reports/ReportTexts.h"
 #include "reports/StatementReports.h"
 #include "reports/TransportReport.h"
@@ -14,9 +18,21 @@ QPointer<TReps> firstModule;
 using Entry = TReps::Entry;
 using Needs = TReps::Needs;
 
-std::function<ReportOutput(const ReportContext &)> statementReport(const QString &name)
+using Builder = std::function<std::optional<ReportOutput>(const ReportContext &)>;
+
+Builder statementReport(const QString &name)
 {
     return [name](const ReportContext &c) -> ReportOutput { return StatementReports::build(*c.mdm, name, c.filter); };
+}
+
+// An analysis table with what the analysis window runs before it.
+Entry analysisTable(const QString &name, const QString &title)
+{
+    return {name, title, Needs::Project, false, [name](const ReportContext &c) -> std::optional<ReportOutput> {
+                if (std::optional<ReportContent> content = AnalysisTables::prepareAndBuild(*c.mdm, name))
+                    return *std::move(content);
+                return std::nullopt;
+            }};
 }
 
 // One entry per report. A report added elsewhere registers here with one line:
@@ -37,7 +53,27 @@ QList<Entry> catalogue()
         {QStringLiteral("frxkholasekolP"), TitleKholaseKol, Needs::Project, true, statementReport(QStringLiteral("frxkholasekolP"))},
         {QStringLiteral("frxHaml"), TransportReport::Title, Needs::Project, true,
          [](const ReportContext &c) -> ReportOutput { return TransportReport::build(*c.mdm, c.filter); }},
-        // The analysis tables and the adjustment reports follow, one line each.
+        analysisTable(QStringLiteral("frxAnalysBaravord"), AnalysisTableTexts::TitleEstimate),
+        analysisTable(QStringLiteral("frxBKhol"), AnalysisTableTexts::TitleEstimateChapterSummary),
+        analysisTable(QStringLiteral("frxBKol"), AnalysisTableTexts::TitleEstimateSummary),
+        analysisTable(QStringLiteral("frxNozuli"), AnalysisTableTexts::TitleTable1),
+        analysisTable(QStringLiteral("frx65"), AnalysisTableTexts::TitleTable2),
+        analysisTable(QStringLiteral("frxT3"), AnalysisTableTexts::TitleTable3),
+        analysisTable(QStringLiteral("frxT4"), AnalysisTableTexts::TitleTable4),
+        analysisTable(QStringLiteral("frxT4_Bar"), AnalysisTableTexts::TitleTable4),
+        analysisTable(QStringLiteral("frxT5"), AnalysisTableTexts::TitleTable5),
+        analysisTable(QStringLiteral("frxT6"), AnalysisTableTexts::TitleAnalysisSummary),
+        analysisTable(QStringLiteral("frxTAlef"), AnalysisTableTexts::TitleTableAlef),
+        analysisTable(QStringLiteral("frxB"), AnalysisTableTexts::TitleTableB),
+        analysisTable(QStringLiteral("frxP"), AnalysisTableTexts::TitleTableP),
+        {AdjustmentTable::TemplateName, QStringLiteral("خلاصه اطلاعات تعديل صورت وضعيت شماره"), Needs::AdjustmentProject, false,
+         [](const ReportContext &c) -> ReportOutput { return AdjustmentTable::build(*c.tdm, c.adjustmentStatementId); }},
+        {AdjustmentSummary::TemplateName, QStringLiteral("جدول شماره 1"), Needs::AdjustmentProject, false,
+         [](const ReportContext &c) -> std::optional<ReportOutput> {
+             if (std::optional<ReportSheet> sheet = AdjustmentSummary::build(*c.tdm, c.adjustmentStatementId))
+                 return *std::move(sheet);
+             return std::nullopt;
+         }},
     };
 }
 
@@ -74,14 +110,14 @@ QString TReps::titleWithPlace(const QString &title, const QString &placeName)
     return title + QStringLiteral("      ") + placeName;
 }
 
-ReportOutput TReps::build(const QString &name, const ReportContext &context, const QString &placeName)
+std::optional<ReportOutput> TReps::build(const QString &name, const ReportContext &context, const QString &placeName)
 {
     const Entry *entry = find(name);
     if (!entry)
         throw std::invalid_argument("not a report: " + name.toStdString());
-    ReportOutput out = entry->build(context);
-    if (!placeName.isEmpty())
-        ReportOutputs::setTitle(out, titleWithPlace(ReportOutputs::title(out), placeName));
+    std::optional<ReportOutput> out = entry->build(context);
+    if (out && !placeName.isEmpty())
+        ReportOutputs::setTitle(*out, titleWithPlace(ReportOutputs::title(*out), placeName));
     return out;
 }
 

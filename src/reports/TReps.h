@@ -29,7 +29,9 @@ public:
         // Follows the statement and place choice (ReportContext::filter); the others
         // cover what their own data says.
         bool filtered = false;
-        std::function<ReportOutput(const ReportContext &)> build;
+        // Nothing when the report cannot be made from what is open; the user has been told
+        // why through the Prompter.
+        std::function<std::optional<ReportOutput>(const ReportContext &)> build;
     };
 
     explicit TReps(QObject *parent = nullptr);
@@ -42,10 +44,11 @@ public:
     // the report's own title.
     static QString titleWithPlace(const QString &title, const QString &placeName);
 
-    // Builds report name for context; with a place name, the title carries it. Throws
-    // DbError when the data cannot be read and std::invalid_argument for a name that is
-    // not a report.
-    static ReportOutput build(const QString &name, const ReportContext &context, const QString &placeName = {});
+    // Builds report name for context; with a place name, the title carries it. Nothing
+    // when the report refuses what is open (a parameter not of its form: the user has
+    // been told which). Throws DbError when the data cannot be read and
+    // std::invalid_argument for a name that is not a report.
+    static std::optional<ReportOutput> build(const QString &name, const ReportContext &context, const QString &placeName = {});
 
     Statements statements() const { return m_statements; }
     void setStatements(Statements s) { m_statements = s; }

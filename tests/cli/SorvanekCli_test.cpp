@@ -1,3 +1,12 @@
+#include "adjustment/Adjustment.h"
+#include "adjustment/TTDM.h"
+#include "app/ProjectSession.h"
+#include "data/TMDM.h"
+#include "support/ProgramFolder.h"
+#include "support/RecordingPrompter.h"
+#include "support/TempDatabase.h"
+#include "util/db/DbConnection.h"
+#include "util/db/TableDataset.h"
 #include "util/ufile.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -26,7 +36,34 @@ protected:
             QFile::copy(shipped + "DB/" + name, folder->filePath("DB/" + name));
         QFile::copy(shipped + "logo.jpg", folder->filePath("logo.jpg"));
         QFile::copy(shipped + "sorvanek-cli", folder->filePath("sorvanek-cli"));
+        makeAdjustment(folder->filePath("demo-adjust.mdb"));
     }
+
+    // The demo's statements taken into an adjustment project and statement 2 adjusted,
+    // as the adjustment window's steps do it, on a base quarter the shipped indices hold.
+    static void makeAdjustment(const QString &file)
+    {
+        ProgramFolder program;
+        RecordingPrompter prompter;
+        TMDM mdm;
+        TTDM tdm;
+        ProjectSession session{mdm};
+        ASSERT_TRUE(session.OpenFile(program.copyOf("Demo.mdb", "demo.mdb")));
+        QString fn = file;
+        ASSERT_TRUE(tdm.NewTadilFile(fn));
+        tdm.ADOConnectionTadilProj->exec("UPDATE Params SET Value = '1394' WHERE Name = 'SalMabna'");
+        tdm.ADOConnectionTadilProj->exec("UPDATE Params SET Value = '4' WHERE Name = 'DoreyeMabna'");
+        tdm.ATTadilProjParams->refresh();
+        Adjustment adjustment(mdm, tdm, [] { return false; });
+        adjustment.takeStatements();
+        adjustment.choose(2);
+        adjustment.formPeriods();
+        adjustment.transferCurrent();
+        adjustment.transferPrevious();
+        adjustment.compute();
+        tdm.closeTadilFile();
+    }
+    static QString adjustmentFile() { return folder->filePath("demo-adjust.mdb"); }
     static void TearDownTestSuite()
     {
         delete folder;
@@ -86,6 +123,95 @@ TEST_F(SorvanekCliTest, ListsEveryReportWithItsTitle)
     EXPECT_TRUE(lines.value(0).startsWith("frxrizmetre\tريزمتره\t--project"));
     EXPECT_TRUE(out.contains("frxHaml\tحمل\t--project"));
     EXPECT_TRUE(out.contains("frxkholasekolP\tخلاصه کل"));
+    EXPECT_EQ(lines.size(), 11 + 13 + 2);
+    for (const char *name : {"frxAnalysBaravord", "frxBKhol", "frxBKol", "frxNozuli", "frx65", "frxT3", "frxT4",
+                             "frxT4_Bar", "frxT5", "frxT6", "frxTAlef", "frxB", "frxP"})
+        EXPECT_EQ(lines.filter(QRegularExpression(QString("^%1\t[^\t]+\t--project$").arg(name))).size(), 1) << name;
+    EXPECT_TRUE(out.contains("frxT3\tجدول 3\t--project\n"));
+    EXPECT_TRUE(out.contains("frxTadil\tخلاصه اطلاعات تعديل صورت وضعيت شماره\t--adjustment\n"));
+    EXPECT_TRUE(out.contains("frxReport1\tجدول شماره 1\t--adjustment\n"));
+}
+
+// The page size a PDF written by the tool declares, in points.
+QString mediaBox(const QByteArray &pdf)
+{
+    const QRegularExpressionMatch m = QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])").match(QString::fromLatin1(pdf));
+    return m.hasMatch() ? QString::number(qRound(m.captured(1).toDouble())) + "x" + QString::number(qRound(m.captured(2).toDouble()))
+                        : QString();
+}
+
+TEST_F(SorvanekCliTest, WritesTheAnalysisTablesAndTheAdjustmentReports)
+{
+    ASSERT_EQ(run({"report", "frxT3", "--project", project, "-o", "t3.pdf"}), 0) << err.toStdString();
+    EXPECT_EQ(head(work.filePath("t3.pdf"), 5), "%PDF-");
+    EXPECT_EQ(mediaBox(head(work.filePath("t3.pdf"), 1 << 20)), "842x595") << "table 3 is landscape";
+
+    ASSERT_EQ(run({"report", "frxTadil", "--adjustment", adjustmentFile(), "--statement", "2", "-o", "tadil.pdf"}), 0)
+        << err.toStdString();
+    EXPECT_EQ(mediaBox(head(work.filePath("tadil.pdf"), 1 << 20)), "842x595");
+    ASSERT_EQ(run({"report", "frxTadil", "--adjustment", adjustmentFile(), "--statement", "2", "-o", "tadil.csv"}), 0)
+        << err.toStdString();
+    QFile csv(work.filePath("tadil.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList csvLines = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_TRUE(csvLines.value(0).endsWith(",مبلغ تعديل")) << csvLines.value(0).toStdString();
+    EXPECT_EQ(csvLines.value(1), "ابنيه") << "the first discipline of statement 2";
+
+    ASSERT_EQ(run({"report", "frxReport1", "--adjustment", adjustmentFile(), "--statement", "۲", "-o", "sheet.pdf"}), 0)
+        << err.toStdString();
+    EXPECT_EQ(head(work.filePath("sheet.pdf"), 5), "%PDF-");
+    EXPECT_EQ(out.trimmed(), work.filePath("sheet.pdf"));
+
+    // The sheet is a form: no table to export.
+    EXPECT_EQ(run({"report", "frxReport1", "--adjustment", adjustmentFile(), "-o", "sheet.xlsx"}), 2);
+    EXPECT_TRUE(err.contains("PDF only")) << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1);
+    EXPECT_FALSE(QFile::exists(work.filePath("sheet.xlsx")));
+}
+
+TEST_F(SorvanekCliTest, AReportThatRefusesItsDataFailsWithItsReason)
+{
+    const QString badAdjustment = work.filePath("bad-adjust.mdb");
+    ASSERT_TRUE(QFile::copy(adjustmentFile(), badAdjustment));
+    QFile(badAdjustment).setPermissions(QFile(badAdjustment).permissions() | QFileDevice::WriteOwner);
+    ASSERT_TRUE(makeDatabase(badAdjustment, {"UPDATE Params SET Value = 'چهارم' WHERE Name = 'DoreyeMabna'"}));
+    ASSERT_TRUE(makeDatabase(project, {"UPDATE Params SET Value = 'بسيار' WHERE Name = 'TajhizMaghtuForBaravord'"}));
+    struct Case
+    {
+        QStringList args;
+        const char *reason; // the parameter the message names
+    };
+    const QList<Case> cases{
+        {{"report", "frxB", "--project", project, "-o", "b.pdf"}, "بسيار"},
+        {{"report", "frxReport1", "--adjustment", badAdjustment, "--statement", "2", "-o", "b.pdf"}, "DoreyeMabna"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(run(c.args), 1) << c.args.join(' ').toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(c.reason)) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+        EXPECT_FALSE(QFile::exists(work.filePath("b.pdf")));
+    }
+}
+
+TEST_F(SorvanekCliTest, AdjustmentReportsTakeAStatementOfTheAdjustmentProjectOnly)
+{
+    const QList<QStringList> badArguments{
+        {"report", "frxTadil", "--adjustment", adjustmentFile(), "--statement", "99", "-o", "x.pdf"},
+        {"report", "frxTadil", "--adjustment", adjustmentFile(), "--place", "1", "-o", "x.pdf"},
+        {"report", "frxReport1", "--adjustment", adjustmentFile(), "--all-statements", "-o", "x.pdf"},
+        {"report", "frxTadil", "-o", "x.pdf"},
+        {"report", "frxT3", "--project", project, "--statement", "1", "-o", "x.pdf"},
+    };
+    for (const QStringList &args : badArguments) {
+        EXPECT_EQ(run(args), 2) << args.join(' ').toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    }
+    // A project file is not an adjustment project.
+    EXPECT_EQ(run({"report", "frxTadil", "--adjustment", project, "-o", "x.pdf"}), 3);
+    EXPECT_TRUE(err.contains("پروژه تعديل نيست")) << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1);
+    EXPECT_FALSE(QFile::exists(work.filePath("x.pdf")));
 }
 
 TEST_F(SorvanekCliTest, InfoOutlinesTheProject)

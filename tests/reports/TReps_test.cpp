@@ -1,3 +1,4 @@
+#include "analysis/tables/AnalysisTables.h"
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
 #include "reports/CustomReportChoice.h"
@@ -30,7 +31,25 @@ TEST(TRepsTest, KnowsEveryReportOnceWithItsTitle)
         EXPECT_EQ(e->needs, TReps::Needs::Project);
         EXPECT_TRUE(e->filtered);
     }
+    for (const QString &name : AnalysisTables::templateNames()) {
+        const TReps::Entry *e = TReps::find(name);
+        ASSERT_NE(e, nullptr) << name.toStdString();
+        EXPECT_EQ(e->needs, TReps::Needs::Project);
+        EXPECT_FALSE(e->filtered) << "the analysis tables cover the whole project";
+    }
+    for (const char *name : {"frxTadil", "frxReport1"}) {
+        const TReps::Entry *e = TReps::find(name);
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_EQ(e->needs, TReps::Needs::AdjustmentProject);
+        EXPECT_FALSE(e->filtered);
+    }
+    EXPECT_EQ(TReps::entries().size(), 11 + 13 + 2);
     EXPECT_EQ(TReps::find("frxHaml")->title, "حمل");
+    EXPECT_EQ(TReps::find("frxT3")->title, "جدول 3");
+    EXPECT_EQ(TReps::find("frxBKol")->title, "خلاصه کل برآورد");
+    EXPECT_EQ(TReps::find("frxNozuli")->title,
+              "جدول 1- ردیف های مورد استفاده در فهارس به ترتیب نزولی بهای کل ردیف");
+    EXPECT_EQ(TReps::find("frxTadil")->title, "خلاصه اطلاعات تعديل صورت وضعيت شماره");
     EXPECT_EQ(TReps::find("frxmaliP")->title, "خلاصه مالي");
     EXPECT_EQ(TReps::find("frxNoSuchReport"), nullptr);
     EXPECT_THROW(TReps::build("frxNoSuchReport", {}), std::invalid_argument);
@@ -142,7 +161,7 @@ TEST_F(TRepsProjectTest, APlaceReportIsTitledWithThePlaceAndCoversItsRowsOnly)
     c.statements = CustomReportChoice::AllStatements;
     const QList<CustomReportChoice::Request> r = c.requests(2, {3, place3}, {});
     ASSERT_EQ(r.size(), 1);
-    const ReportOutput out = TReps::build(c.templateName(), {&mdm, nullptr, r[0].filter}, r[0].placeName);
+    const ReportOutput out = TReps::build(c.templateName(), {&mdm, nullptr, r[0].filter}, r[0].placeName).value();
     EXPECT_EQ(ReportOutputs::title(out), "ريزمتره      " + place3);
     EXPECT_EQ(detailLines(out), rows("PlaceId = 3"));
     EXPECT_TRUE(ReportOutputs::content(out)->statementLine.contains("موقت - 2"));
@@ -153,7 +172,7 @@ TEST_F(TRepsProjectTest, APlaceReportIsTitledWithThePlaceAndCoversItsRowsOnly)
     ASSERT_EQ(each.size(), 3);
     int total = 0;
     for (const CustomReportChoice::Request &q : each)
-        total += detailLines(TReps::build(c.templateName(), {&mdm, nullptr, q.filter}, q.placeName));
+        total += detailLines(TReps::build(c.templateName(), {&mdm, nullptr, q.filter}, q.placeName).value());
     EXPECT_EQ(total, rows("SoratvaziyatID = 2"));
 }
 

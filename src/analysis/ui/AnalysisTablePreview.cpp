@@ -1,6 +1,6 @@
 #include "analysis/ui/AnalysisTablePreview.h"
 
-#include "analysis/tables/AnalysisTables.h"
+#include "reports/TReps.h"
 #include "reports/render/ReportPreview.h"
 #include "util/ui/DbGuard.h"
 
@@ -10,17 +10,17 @@ void AnalysisTablePreview::show(QWidget *parent, TMDM &mdm, const QString &templ
 {
     DbGuard::run([&] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        std::optional<ReportContent> content;
+        std::optional<ReportOutput> output;
         try {
-            content = AnalysisTables::prepareAndBuild(mdm, templateName);
+            output = TReps::build(templateName, ReportContext{&mdm});
         } catch (...) {
             QApplication::restoreOverrideCursor();
             throw;
         }
         QApplication::restoreOverrideCursor();
-        if (!content)
+        if (!output)
             return;
-        ReportPreview preview(*content, parent);
+        ReportPreview preview(*output, parent);
         preview.exec();
     });
 }

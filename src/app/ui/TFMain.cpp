@@ -15,7 +15,6 @@
 #include "data/TMDM.h"
 #include "reports/TReps.h"
 #include "reports/render/ReportPreview.h"
-#include "reports/render/SheetPainter.h"
 #include "util/Prompter.h"
 #include "util/TShamsi.h"
 #include "util/db/DbConnection.h"
@@ -397,7 +396,15 @@ void TFMain::showReport(const QString &templateName)
     if (m_session->isDamagedView())
         Prompter::instance().message(QStringLiteral("اين پروژه از فايلي آسيب ديده و فقط براي ديدن باز شده است؛ رديفها و جمعهاي"
                                                     " اين گزارش ممکن است کامل نباشد و مبالغ پروژه نيست."));
-    ReportPreview preview(TReps::build(templateName, context), this);
+    previewReport(templateName, context);
+}
+
+void TFMain::previewReport(const QString &templateName, const ReportContext &context)
+{
+    const std::optional<ReportOutput> output = TReps::build(templateName, context);
+    if (!output)
+        return; // the report has told the user why
+    ReportPreview preview(*output, this);
     preview.exec();
 }
 
@@ -412,17 +419,9 @@ void TFMain::showAdjustmentReport(const QString &templateName)
         Prompter::instance().message(QStringLiteral("ابتدا در «ورود تعديل» صورت وضعيتي را براي تعديل انتخاب کنيد"));
         return;
     }
-    TTDM &tdm = adjustmentModule();
-    if (templateName == AdjustmentTable::TemplateName) {
-        ReportPreview preview(AdjustmentTable::build(tdm, adjustment.CurntID1), this);
-        preview.exec();
-        return;
-    }
-    const std::optional<ReportSheet> sheet = AdjustmentSummary::build(tdm, adjustment.CurntID1);
-    if (!sheet)
-        return;
-    ReportPreview preview(std::make_unique<SheetPainter>(*sheet), this);
-    preview.exec();
+    ReportContext context{&m_mdm, &adjustmentModule(), {}};
+    context.adjustmentStatementId = adjustment.CurntID1;
+    previewReport(templateName, context);
 }
 
 void TFMain::notInThisVersion()

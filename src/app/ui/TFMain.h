@@ -11,6 +11,7 @@ class QLabel;
 class QMenu;
 class TMDM;
 class TReps;
+struct ReportContext;
 
 // The main window: the program's one menu, today's date and the current statement. What
 // is open lives in its project session; every project-dependent command asks it first,
@@ -60,6 +61,7 @@ private:
     void showModal(const QString &className);
     void showReport(const QString &templateName);
     void showAdjustmentReport(const QString &templateName);
+    void previewReport(const QString &templateName, const ReportContext &context);
     TReps &reps();
     void notInThisVersion();
     void changeLogo();

@@ -155,5 +155,7 @@ void TFSuratReport::produce()
         c.requests(statements.asInt(QStringLiteral("ID")), current, all);
     accept();
     for (const CustomReportChoice::Request &r : requests)
-        showReport(TReps::build(c.templateName(), ReportContext{&m_mdm, TTDM::instance(), r.filter}, r.placeName));
+        if (const std::optional<ReportOutput> output =
+                TReps::build(c.templateName(), ReportContext{&m_mdm, TTDM::instance(), r.filter}, r.placeName))
+            showReport(*output);
 }
