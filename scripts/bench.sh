@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SORVANEK_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh" -DSORVANEK_BUILD_BENCH=ON
-for b in "$build"/program/*_bench; do
+for b in "$build"/bench/*_bench; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   /usr/bin/time -f "peak memory: %M KiB" "$b" "$@"

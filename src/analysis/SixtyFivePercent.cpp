@@ -1,5 +1,6 @@
 #include "analysis/SixtyFivePercent.h"
 
+#include "analysis/AnalysedItemsOrder.h"
 #include "analysis/AnalysisPrice.h"
 #include "data/TMDM.h"
 #include "util/db/DbConnection.h"
@@ -25,7 +26,10 @@ QVector<bool> SixtyFivePercent::marks(const QVector<qint64> &ascendingAmounts)
 
 void SixtyFivePercent::compute()
 {
+    // Walked from the designed order, so that items of equal amount always keep the same
+    // order whatever order the view was left in.
     QueryDataset &view = *m_mdm.AQProjAnalyse;
+    view.setSql(AnalysedItemsOrder::withOrder(view.sql(), AnalysedItemsOrder::Design));
     view.refresh();
 
     struct Item
@@ -82,5 +86,7 @@ void SixtyFivePercent::compute()
     rows.setFilter(filter);
     rows.setFiltered(filtered);
     rows.refresh();
+    // The view is left largest item first, as table 1 lists them.
+    view.setSql(AnalysedItemsOrder::withOrder(view.sql(), AnalysedItemsOrder::Descending));
     view.refresh();
 }

@@ -5,6 +5,7 @@
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TFMain.h"
 #include "data/TMDM.h"
+#include "util/DataFolder.h"
 #include "util/Prompter.h"
 #include "util/ui/WidgetPrompter.h"
 
@@ -30,6 +31,14 @@ int main(int argc, char *argv[])
     // Every message and question of the core is shown with the program's own dialogs.
     WidgetPrompter prompter;
     Prompter::install(&prompter);
+
+    // An installed program works on the user's copy of DB/; without any DB/ it can write
+    // (directly or through that copy) no project opens, so it does not start.
+    const QString dataProblem = DataFolder::prepare();
+    if (!dataProblem.isEmpty()) {
+        Prompter::instance().message(dataProblem);
+        return 1;
+    }
 
     // The data modules exist before the main window, whose creation connects the price
     // list; the other windows follow it in their fixed order and live until the end.

@@ -6,6 +6,7 @@
 #include "util/Prompter.h"
 #include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
+#include "util/db/EngineErrorText.h"
 #include "util/db/FieldRef.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
@@ -160,7 +161,7 @@ void TMDM::createProjectDatasets()
     ATProjAnayse->setNonNegative(QStringLiteral("phiP"));
 
     for (TableDataset *t : {ATRizMetre, ATProjParams, ATStarPL, ATStarPL_Phi, ATProjAnayse})
-        t->setPostError([this](Dataset &ds, const QString &) { ATProjParamsPostError(ds); });
+        t->setPostError([this](Dataset &ds, const QString &error) { ATProjParamsPostError(ds, error); });
 
     // The cross-database queries. Each keeps the reference to the price-list file in its
     // text; the project open points it at the project's year.
@@ -202,7 +203,7 @@ void TMDM::createProjectDatasets()
         " ProjRes.Category, ResCategory.name AS \"ResCategory.name\", ProjRes.ID AS \"ProjRes.Id\","
         " ProjAnalyseDet.ID AS \"ProjAnalyseDet.id\", ProjAnalyseDet.MasterItem AS \"ProjAnalyseDet.masteritem\","
         " QPL.\"Chapters.ChapterNo\", QPL.ChapterName, QPL.Code, QPL.Name AS \"qpl.name\", QPL.\"Desc\","
-        " QPL.UnitName AS \"qpl.unitname\""
+        " QPL.UnitName AS \"qpl.unitname\", ProjRes.UnitName, QPL.phi, QPL.IsStarNewItem, QPL.IsStarPriceItem"
         " FROM {PL}.QPL AS QPL INNER JOIN ProjAnalyseDet ON QPL.MasterItem = ProjAnalyseDet.MasterItem"
         " INNER JOIN ProjRes ON ProjAnalyseDet.ResCode = ProjRes.PRCode"
         " INNER JOIN {PL}.ResCategory AS ResCategory ON ProjRes.Category = ResCategory.id"
@@ -347,8 +348,16 @@ void TMDM::GetProjParam(const QString &param, const QString &caption, QString &v
     Prompter::instance().message(QStringLiteral("پارامتر  ") + caption + QStringLiteral(" را از تنظيمات مقدار دهي کنيد "));
 }
 
-void TMDM::ATProjParamsPostError(Dataset &dataset)
+void TMDM::ATProjParamsPostError(Dataset &dataset, const QString &engineText)
 {
+    const EngineErrorText::Kind kind = EngineErrorText::kind(engineText);
+    if (kind == EngineErrorText::Kind::Locked) {
+        Prompter::instance().message(EngineErrorText::withDetail(
+            QStringLiteral("رديف ذخيره نشد: فايل پروژه در دست برنامه ديگري است. آنچه وارد کرده‌ايد هنوز در حال ويرايش است؛"
+                           " آن برنامه را ببنديد و دوباره ذخيره کنيد."),
+            engineText));
+        return;
+    }
     const int at = dataset.currentIndex();
     dataset.disableControls();
     dataset.cancel();
@@ -357,7 +366,10 @@ void TMDM::ATProjParamsPostError(Dataset &dataset)
     dataset.enableControls();
     if (!dataset.moveTo(at))
         dataset.last();
-    Prompter::instance().message(QStringLiteral("مقدار را مجدداً وارد کنيد"));
+    if (kind == EngineErrorText::Kind::ReadOnly)
+        Prompter::instance().message(EngineErrorText::persian(engineText));
+    else
+        Prompter::instance().message(QStringLiteral("مقدار را مجدداً وارد کنيد"));
 }
 
 void TMDM::RemoveStarNewItems()
@@ -417,6 +429,37 @@ void TMDM::reopenItems()
     }
 }
 
+void TMDM::mergeStarItems()
+{
+    ADOConnectionPriceList->bulk([&] {
+        RemoveStarNewItems();
+        RemoveStarNewPrice();
+        AppendStarNewItems();
+        EditStarNewPrice();
+    });
+    m_starFingerprint = starFingerprint();
+    reopenItems();
+}
+
+QString TMDM::starFingerprint()
+{
+    // Every star row of the list as it stands: the new items and the agreed prices.
+    return ADOConnectionPriceList
+        ->scalar(QStringLiteral("SELECT count(*) || ':' || total(MasterItem) || ':' || total(ifnull(phi, 0) * (ID % 997 + 1))"
+                                " FROM PriceList WHERE IsStarNewItem <> 0 OR (IsStarPriceItem <> 0 AND ifnull(phi, 0) <> 0)"))
+        .toString();
+}
+
+bool TMDM::ensureStarItems()
+{
+    if (!ADOConnectionProject->isOpen() || !ADOConnectionPriceList->isOpen() || !ATStarPL->isActive())
+        return false;
+    if (starFingerprint() == m_starFingerprint)
+        return false;
+    mergeStarItems();
+    return true;
+}
+
 int TMDM::ItemToFasl(qint64 item)
 {
     const qint64 r = static_cast<qint64>(std::nearbyint(static_cast<double>(item) / 10000.0));
@@ -471,6 +514,8 @@ bool TMDM::ATRizMetreBeforePost(Dataset &rows)
     }
     if (!markStarOrRefuse(rows, item))
         return false;
+    if (Dataset::toBool(rows.value(QStringLiteral("IsStar"))))
+        ensureStarItems();
 
     // Each measure fits an amount, but their product may not: a row whose amount leaves
     // what the money type holds would show a wrapped-round figure, so it is not saved.

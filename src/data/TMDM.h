@@ -89,8 +89,10 @@ public:
 
     // The reaction when the database refuses to save a row of RizMetre, Params,
     // StarPriceList, StarPriceList_Phi or ProjAnayse: reopen at the same row number,
-    // drop the change and ask for the value again.
-    void ATProjParamsPostError(Dataset &dataset);
+    // drop the change and ask for the value again. When the file is held by another
+    // program nothing is wrong with the value: the row stays in editing, as typed, and
+    // the user is told who is in the way; a read-only file is said to be one.
+    void ATProjParamsPostError(Dataset &dataset, const QString &engineText = {});
 
     // Merging the open project's star items into the year's price list: the new items
     // replace those of the project before, agreed prices replace the published zeros.
@@ -100,6 +102,13 @@ public:
     void EditStarNewPrice();
     // Re-reads the items view after the price list changed.
     void reopenItems();
+    // The four steps above, in one pass, then the items view re-read. The price list is
+    // shared by every running copy of the program; what this merge left is remembered.
+    void mergeStarItems();
+    // Another running copy with another project on the same price list merges its own
+    // star items over ours. Before a report or the save of a star row, ours are put back
+    // when the price list no longer holds what our last merge left; true when they were.
+    bool ensureStarItems();
 
     static int ItemToFasl(qint64 item);
     static int ItemToReshte(qint64 item);
@@ -112,6 +121,9 @@ public:
     bool markStarOrRefuse(Dataset &rows, qint64 item);
 
 private:
+    QString starFingerprint();
+    QString m_starFingerprint; // of the price list right after this project's merge
+
     void createProjectDatasets();
     void createPriceListDatasets();
     void createStaticDatasets();

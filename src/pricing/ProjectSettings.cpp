@@ -5,11 +5,36 @@
 #include "util/Prompter.h"
 #include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
+#include "util/db/PriceListYear.h"
 #include "util/db/TableDataset.h"
 
 #include <QSqlQuery>
 
-ProjectSettings::ProjectSettings(TMDM &mdm, ProjectSession &session) : m_mdm(mdm), m_session(session) {}
+ProjectSettings::ProjectSettings(TMDM &mdm, ProjectSession &session) : m_mdm(mdm), m_session(session)
+{
+    m_mdm.ATProjParams->setBeforePost([this](Dataset &params) { return parameterMayBeSaved(params); });
+}
+
+ProjectSettings::~ProjectSettings()
+{
+    m_mdm.ATProjParams->setBeforePost({});
+}
+
+bool ProjectSettings::parameterMayBeSaved(Dataset &params)
+{
+    if (params.asString(QStringLiteral("Name")).trimmed() != QLatin1String("SaleFehrestBaha"))
+        return true;
+    const QString year = PriceListYear::normalized(params.asString(QStringLiteral("Value")));
+    if (!PriceListYear::exists(year)) {
+        Prompter::instance().message(
+            QStringLiteral("سال فهرست بها «%1» در برنامه موجود نيست. سال را دو رقمي و يکي از سالهاي موجود وارد کنيد: %2")
+                .arg(PriceListYear::shown(params.asString(QStringLiteral("Value")).trimmed()), PriceListYear::availableText()));
+        return false;
+    }
+    if (year != params.asString(QStringLiteral("Value")))
+        params.setValue(QStringLiteral("Value"), year);
+    return true;
+}
 
 bool ProjectSettings::addDiscipline()
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Dataset;
 class TMDM;
 class ProjectSession;
 
@@ -12,6 +13,14 @@ class ProjectSettings
 {
 public:
     ProjectSettings(TMDM &mdm, ProjectSession &session);
+    ~ProjectSettings();
+    ProjectSettings(const ProjectSettings &) = delete;
+    ProjectSettings &operator=(const ProjectSettings &) = delete;
+
+    // The save check of a project parameter: the price-list year must be one whose
+    // database the program has (the user is told which years it has, and the row stays
+    // in editing); it is stored as two plain digits.
+    bool parameterMayBeSaved(Dataset &params);
 
     // Adds the current discipline of the year's price lists to the project, with 1 in its
     // ten coefficients and a default of 1 for each of its chapters. A discipline already

@@ -17,6 +17,7 @@ struct ReportContent
     QList<ReportColumn> columns;
     QList<ReportLine> lines;
     QStringList signatures; // contractor, supervisor, employer, as their particulars read
+    QString footerNote;     // printed at the foot of every page, above the signatures
     bool pageOfPages = false; // "page n of m" rather than "page n"
     double pageWidthMm = 210;
     double pageHeightMm = 297;

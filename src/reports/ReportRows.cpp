@@ -22,6 +22,7 @@ const char *const Select =
 
 QList<ReportRow> ReportRows::read(TMDM &mdm, const ReportFilter &filter)
 {
+    mdm.ensureStarItems(); // the rows of a star item are read through the list's row of it
     QString sql = DbConnection::pointToYear(QString::fromUtf8(Select), mdm.queryYear());
     QStringList where;
     QVariantList binds;

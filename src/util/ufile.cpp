@@ -1,5 +1,7 @@
 #include "util/ufile.h"
 
+#include "util/DataFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,12 @@
 namespace {
 
 QString &progDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+
+QString &defaultProgDir()
 {
     static QString dir;
     return dir;
@@ -36,11 +44,48 @@ QString withTrailingSlash(QString dir)
 
 } // namespace
 
+QString ufile::settingsGroup()
+{
+    return recentFilesGroup();
+}
+
 QString ufile::ProgDir()
 {
     if (!progDirOverride().isEmpty())
         return progDirOverride();
-    return withTrailingSlash(QCoreApplication::applicationDirPath());
+    if (!defaultProgDir().isEmpty())
+        return defaultProgDir();
+    // The executable does not move while it runs: its folder is looked at once.
+    static QString executableDir;
+    static QString located;
+    const QString dir = QCoreApplication::applicationDirPath();
+    if (dir != executableDir) {
+        executableDir = dir;
+        located = locateProgramFolder(dir);
+    }
+    return located;
+}
+
+void ufile::setDefaultProgDir(const QString &dir)
+{
+    defaultProgDir() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));
+}
+
+QString ufile::locateProgramFolder(const QString &executableDir)
+{
+    const QString own = withTrailingSlash(QDir::cleanPath(executableDir));
+    if (QFileInfo(resolveCaseInsensitive(own + QStringLiteral("DB"))).isDir())
+        return own;
+    const QString installed =
+        withTrailingSlash(QDir::cleanPath(own + QStringLiteral(SORVANEK_SHARE_FROM_BIN)));
+    if (QFileInfo(installed + QStringLiteral("DB")).isDir())
+        return installed;
+    return own;
+}
+
+QString ufile::DbDir()
+{
+    return withTrailingSlash(progPath(QStringLiteral("DB")));
 }
 
 void ufile::setProgDir(const QString &dir)
@@ -48,11 +93,25 @@ void ufile::setProgDir(const QString &dir)
     progDirOverride() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));
 }
 
+bool ufile::copyReplacing(const QString &source, const QString &target)
+{
+    QFile::remove(target);
+    for (const char *side : {"-wal", "-shm", "-journal"})
+        QFile::remove(target + QLatin1String(side));
+    if (!QFile::copy(source, target))
+        return false;
+    QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+    return true;
+}
+
 QString ufile::progPath(const QString &relative)
 {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return resolveCaseInsensitive(ProgDir() + rel);
+    const QString top = rel.section(QLatin1Char('/'), 0, 0);
+    const bool written = top.compare(QLatin1String("DB"), Qt::CaseInsensitive) == 0
+                         || top.compare(QLatin1String("logo.jpg"), Qt::CaseInsensitive) == 0;
+    return resolveCaseInsensitive((written ? DataFolder::root() : ProgDir()) + rel);
 }
 
 QString ufile::resolveCaseInsensitive(const QString &path)

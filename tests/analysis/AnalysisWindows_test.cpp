@@ -60,6 +60,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(session.OpenFile(program.copyOf("Demo.mdb", "demo.mdb"))) << prompter.messages.join('\n').toStdString();
+        // The demo's own analysis is set aside: each case builds the one it needs.
+        for (const char *table : {"ProjAnayse", "ProjAnalyseDet", "ProjRes", "AnalChapters"})
+            mdm.ADOConnectionProject->exec(QString("DELETE FROM ") + table);
+        for (Dataset *ds : {static_cast<Dataset *>(mdm.ATProjAnayse), static_cast<Dataset *>(mdm.ATProjRes),
+                            static_cast<Dataset *>(mdm.ATProjAnalyseDet), static_cast<Dataset *>(mdm.ATAnalChapters)})
+            if (ds->isActive())
+                ds->refresh();
         analysis = new TFAnalysis(mdm, &main);
         resources = new TFResources(mdm, &main);
         detail = new TFAnalaysisDetail(mdm, &main);

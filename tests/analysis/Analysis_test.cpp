@@ -57,7 +57,7 @@ TEST(AnalysisPriceRowAmount, RoundsEachProductHalvesToEven)
         EXPECT_EQ(AnalysisPrice::rowAmount(c.phi, c.qty, c.coef), c.amount) << c.phi << " " << c.qty << " " << c.coef;
 }
 
-// The demo project (year 95) open with its analysis tables empty.
+// The demo project (year 95) open with its analysis tables emptied.
 class AnalysisTest : public ::testing::Test
 {
 protected:
@@ -70,6 +70,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(session.OpenFile(program.copyOf("Demo.mdb", "demo.mdb"))) << prompter.messages.join('\n').toStdString();
+        // The demo's own analysis is set aside: each case builds the one it needs.
+        for (const char *table : {"ProjAnayse", "ProjAnalyseDet", "ProjRes", "AnalChapters"})
+            mdm.ADOConnectionProject->exec(QString("DELETE FROM ") + table);
+        for (Dataset *ds : {static_cast<Dataset *>(mdm.ATProjAnayse), static_cast<Dataset *>(mdm.ATProjRes),
+                            static_cast<Dataset *>(mdm.ATProjAnalyseDet), static_cast<Dataset *>(mdm.ATAnalChapters)})
+            if (ds->isActive())
+                ds->refresh();
         for (Dataset *ds : {static_cast<Dataset *>(mdm.ATProjAnayse), static_cast<Dataset *>(mdm.ATProjRes),
                             static_cast<Dataset *>(mdm.ATProjAnalyseDet), static_cast<Dataset *>(mdm.ATQResDetOfProjAnl)})
             if (!ds->isActive())

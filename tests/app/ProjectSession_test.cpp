@@ -103,7 +103,7 @@ TEST_F(ProjectSessionTest, MissingYearParameterFallsBackToTheRememberedYear)
     EXPECT_EQ(mdm.queryYear(), "94");
 }
 
-TEST_F(ProjectSessionTest, FailedOpensLeaveNoProjectOpen)
+TEST_F(ProjectSessionTest, FailedOpensLeaveTheProjectOpenBefore)
 {
     const QString good = project("good.mdb");
     QFile text(program.path("notes.mdb"));
@@ -112,24 +112,33 @@ TEST_F(ProjectSessionTest, FailedOpensLeaveNoProjectOpen)
     text.close();
     const QString foreign = program.path("foreign.mdb");
     ASSERT_TRUE(makeDatabase(foreign, {"CREATE TABLE Something (ID INTEGER)"}));
-    const QString future = project("future.mdb", "99");
 
-    for (const QString &bad : {program.path("notes.mdb"), foreign, future, program.path("missing.mdb")}) {
+    for (const QString &bad : {program.path("notes.mdb"), foreign, program.path("missing.mdb")}) {
         ASSERT_TRUE(session.OpenFile(good));
         prompter.messages.clear();
         EXPECT_FALSE(session.OpenFile(bad)) << bad.toStdString();
         EXPECT_EQ(prompter.messages.size(), 1) << bad.toStdString();
-        EXPECT_FALSE(session.IsProjOpen);
-        EXPECT_TRUE(session.CurProjFileName.isEmpty());
-        EXPECT_EQ(session.title(), "Sorvanek 95");
+        EXPECT_TRUE(session.IsProjOpen);
+        EXPECT_EQ(session.CurProjFileName, good);
+        EXPECT_EQ(session.title(), " Sorvanek [" + good + "]");
         EXPECT_EQ(recent().value(0), bad) << "still recorded as opened last";
-        EXPECT_FALSE(mdm.ATRizMetre->isActive());
+        EXPECT_TRUE(mdm.ATRizMetre->isActive());
         EXPECT_TRUE(mdm.ADOConnectionPriceList->isOpen()) << "the price list stays usable";
-        prompter.messages.clear();
-        EXPECT_TRUE(session.CheckIsCloseProj());
-        EXPECT_EQ(prompter.messages, QStringList{"ابتدا ميبايست يک پروژه ايجاد و يا باز شود"});
     }
-    EXPECT_TRUE(prompter.messages.last().size() > 0);
+
+    // With no project open before, none is open after.
+    TMDM fresh;
+    ProjectSession first{fresh};
+    first.connectDefaultPriceList();
+    prompter.messages.clear();
+    EXPECT_FALSE(first.OpenFile(foreign));
+    EXPECT_FALSE(first.IsProjOpen);
+    EXPECT_EQ(first.title(), "Sorvanek 95");
+    EXPECT_FALSE(fresh.ATRizMetre->isActive());
+    EXPECT_TRUE(fresh.ADOConnectionPriceList->isOpen());
+    prompter.messages.clear();
+    EXPECT_TRUE(first.CheckIsCloseProj());
+    EXPECT_EQ(prompter.messages, QStringList{"ابتدا ميبايست يک پروژه ايجاد و يا باز شود"});
 }
 
 TEST_F(ProjectSessionTest, NewProjectOverAnExistingName)

@@ -251,8 +251,9 @@ TEST_F(ProjectUpgradeTest, AFailureLeavesTheFileAsItWas)
         {"item in no price list",
          {"INSERT INTO RizMetre (Item, \"Row\", PlaceId, no) VALUES (99999999, 4, 1, 1)"},
          {ItemMissing, "فايل «%1» بروز رساني نشد و بدون تغيير ماند: آيتم 99999999 در فهرست بهاي سال 95 نيست."}},
+        // Triggers never run, so the refusal is a constraint the file carries.
         {"row the database refuses",
-         {"CREATE TRIGGER refuse BEFORE UPDATE ON RizMetre WHEN NEW.ID = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         {"ALTER TABLE RizMetre ADD COLUMN SoratvaziyatID INTEGER CHECK (SoratvaziyatID IS NULL OR ID <> 3)"},
          {"مقدار را مجدداً وارد کنيد", "فايل «%1» بروز رساني نشد و بدون تغيير ماند: رديف 3"}},
     };
     for (const Case &c : cases) {
@@ -322,12 +323,14 @@ TEST_F(ProjectUpgradeTest, TheProjectOpenBeforeIsTheOneOpenAfter)
     EXPECT_EQ(mdm.ATRizMetre->recordCount(), 2);
 
     // Nothing open before: nothing open after.
-    session.OpenFile(program.path("missing.mdb"));
-    ASSERT_FALSE(session.IsProjOpen);
-    ASSERT_TRUE(upgrade.upgrade(old));
-    EXPECT_FALSE(session.IsProjOpen);
-    EXPECT_FALSE(mdm.ADOConnectionProject->isOpen());
-    EXPECT_FALSE(mdm.ATRizMetre->isActive());
+    TMDM freshMdm;
+    ProjectSession fresh{freshMdm};
+    fresh.connectDefaultPriceList();
+    ProjectUpgrade freshUpgrade{freshMdm, fresh};
+    ASSERT_TRUE(freshUpgrade.upgrade(old));
+    EXPECT_FALSE(fresh.IsProjOpen);
+    EXPECT_FALSE(freshMdm.ADOConnectionProject->isOpen());
+    EXPECT_FALSE(freshMdm.ATRizMetre->isActive());
 }
 
 TEST_F(ProjectUpgradeTest, TheCommandAsksForTheFileAndStopsOnCancel)

@@ -1,3 +1,5 @@
+#include "adjustment/TTDM.h"
+#include "adjustment/ui/TFTadil.h"
 #include "app/ProjectSession.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TFMain.h"
@@ -155,6 +157,7 @@ protected:
     ProgramFolder program;
     RecordingPrompter prompter;
     TMDM mdm;
+    TTDM tdm;
     std::unique_ptr<TFMain> window;
 
     void SetUp() override { clearRecentFiles(); }
@@ -314,8 +317,8 @@ TEST_F(TFMainTest, WithProjectsOpenTheCheckedCommandsGoOn)
         {{"تعديل", "ورود تعديل"}, "TFTadil", {}},
         {{"گزارشات", "گزارش ريز متره"}, "ReportPreview", {}},
         {{"گزارشات", "گزارشات پيمانکار", "گزارش خلاصه کل"}, "ReportPreview", {}},
-        {{"گزارشات", "گزارش حمل"}, {}, ReportNotAvailable},
-        {{"تعديل", "گزارش ص 1"}, {}, ReportNotAvailable},
+        {{"گزارشات", "گزارش حمل"}, "ReportPreview", {}},
+        {{"تعديل", "گزارش ص 1"}, {}, "ابتدا در «ورود تعديل» صورت وضعيتي را براي تعديل انتخاب کنيد"},
     };
     for (const auto &c : cases) {
         const std::string name = c.path.join(" > ").toStdString();
@@ -326,7 +329,46 @@ TEST_F(TFMainTest, WithProjectsOpenTheCheckedCommandsGoOn)
         EXPECT_EQ(triggerClosingModals(a), c.window.isEmpty() ? QStringList{} : QStringList{c.window}) << name;
         EXPECT_EQ(prompter.messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << name;
     }
-    EXPECT_TRUE(mdm.AQProjHaml->isActive());
+}
+
+TEST_F(TFMainTest, AdjustmentProjectsAreCreatedAndOpenedBesideTheOpenProject)
+{
+    const QString project = openDemo();
+    const QString fn = program.path("adjust.mdb");
+    prompter.saveAnswers = {program.path("adjust")}; // the extension is forced
+    EXPECT_TRUE(triggerClosingModals(command({"تعديل", "پروژه تعديل جديد"})).isEmpty());
+    EXPECT_TRUE(main().session().IsTadilProjOpen);
+    EXPECT_TRUE(main().session().IsProjOpen);
+    EXPECT_EQ(mdm.ADOConnectionProject->fileName(), project);
+    EXPECT_EQ(main().windowTitle(), " Sorvanek [" + fn + "]");
+    EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM Params"), QStringList{"10"});
+
+    // A file that is not an adjustment project is refused; the one open stays.
+    prompter.openAnswers = {project};
+    EXPECT_TRUE(triggerClosingModals(command({"تعديل", "باز کردن پروژه تعديل"})).isEmpty());
+    EXPECT_EQ(prompter.messages, QStringList{"فايل «" + project + "» پروژه تعديل نيست يا باز نشد."});
+    EXPECT_TRUE(main().session().IsTadilProjOpen);
+    EXPECT_EQ(tdm.ADOConnectionTadilProj->fileName(), fn);
+
+    // The template is never copied over the open project.
+    prompter.messages.clear();
+    prompter.saveAnswers = {project};
+    EXPECT_TRUE(triggerClosingModals(command({"تعديل", "پروژه تعديل جديد"})).isEmpty());
+    EXPECT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(main().session().IsProjOpen);
+    EXPECT_EQ(queryFile(project, "SELECT count(*) FROM Soratvaziyat"), QStringList{"3"});
+
+    // The two reports preview the statement chosen in the adjustment window.
+    tdm.ADOConnectionTadilProj->exec("UPDATE Params SET Value = '1394' WHERE Name = 'SalMabna'");
+    tdm.ADOConnectionTadilProj->exec("UPDATE Params SET Value = '4' WHERE Name = 'DoreyeMabna'");
+    tdm.ATTadilProjParams->refresh();
+    Adjustment &adjustment = qobject_cast<TFTadil *>(main().programWindow("TFTadil"))->adjustment();
+    adjustment.takeStatements();
+    adjustment.choose(2);
+    prompter.messages.clear();
+    EXPECT_EQ(triggerClosingModals(command({"تعديل", "گزارش تعديل"})), QStringList{"ReportPreview"});
+    EXPECT_EQ(triggerClosingModals(command({"تعديل", "گزارش ص 1"})), QStringList{"ReportPreview"});
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
 TEST_F(TFMainTest, StatementsWindowOpensWithoutBlockingOnAllStatements)
@@ -486,7 +528,7 @@ TEST_F(TFMainTest, StatusPanelFollowsTheCurrentStatement)
 
 TEST_F(TFMainTest, HelpOpensThePageOfTheWindowThatAsked)
 {
-    const QDir shipped(QCoreApplication::applicationDirPath() + "/help");
+    const QDir shipped(program.shipped("help"));
     ASSERT_TRUE(shipped.exists("index.html"));
     QDir().mkpath(program.path("help"));
     for (const QString &page : shipped.entryList(QDir::Files))

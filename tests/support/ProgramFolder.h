@@ -12,6 +12,8 @@ public:
     ~ProgramFolder();
 
     QString path(const QString &relative = {}) const;
+    // A file of the build's program folder, which this one copies.
+    QString shipped(const QString &relative) const { return m_shipped + relative; }
     // A new project file made from the template (or another shipped file) in the folder.
     QString copyOf(const QString &dbName, const QString &as);
 

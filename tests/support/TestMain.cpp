@@ -1,3 +1,5 @@
+#include "util/ufile.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +21,8 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
     QApplication app(argc, argv);
+    // The test programs do not live in the program folder: they use the build's.
+    ufile::setDefaultProgDir(QStringLiteral(SORVANEK_TEST_PROGRAM_DIR));
     app.setLayoutDirection(Qt::RightToLeft);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

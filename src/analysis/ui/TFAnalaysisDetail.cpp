@@ -102,13 +102,13 @@ TFAnalaysisDetail::TFAnalaysisDetail(TMDM &mdm, QWidget *parent) : QDialog(paren
     Button2 = namedButton("Button2", QStringLiteral("انتقال کل رديف ها"), contractor);
     DBGrid2 = grid("DBGrid2", mdm.AQProjAnalyseDet,
                    {QStringLiteral("ResCategory.name"), QStringLiteral("ResDesc"), QStringLiteral("phiP"),
-                    QStringLiteral("QtyP"), QStringLiteral("CoefP"), QStringLiteral("qpl.unitname"),
+                    QStringLiteral("QtyP"), QStringLiteral("CoefP"), QStringLiteral("UnitName"),
                     QStringLiteral("Mablagh")},
                    contractor);
     const QList<QPair<QString, QString>> rowCaptions{
         {QStringLiteral("ResCategory.name"), QStringLiteral("گروه")}, {QStringLiteral("ResDesc"), QStringLiteral("شرح")},
         {QStringLiteral("phiP"), QStringLiteral("بها")},             {QStringLiteral("QtyP"), QStringLiteral("مقدار")},
-        {QStringLiteral("CoefP"), QStringLiteral("ضريب")},            {QStringLiteral("qpl.unitname"), QStringLiteral("واحد")},
+        {QStringLiteral("CoefP"), QStringLiteral("ضريب")},            {QStringLiteral("UnitName"), QStringLiteral("واحد")},
         {QStringLiteral("Mablagh"), QStringLiteral("مبلغ")}};
     for (const auto &[field, caption] : rowCaptions)
         mdm.AQProjAnalyseDet->setCaption(field, caption);

@@ -1,6 +1,9 @@
 #include "analysis/ui/TFAnalysis.h"
 
+#include "analysis/ChapterFormation.h"
 #include "analysis/SixtyFivePercent.h"
+#include "analysis/tables/AnalysisTableTexts.h"
+#include "analysis/ui/AnalysisTablePreview.h"
 #include "analysis/ui/PriceListChoice.h"
 #include "util/ui/SiblingWindow.h"
 #include "analysis/ui/TFAnalaysisDetail.h"
@@ -148,10 +151,27 @@ void TFAnalysis::buildMenu()
         });
     });
 
-    // The estimate and analysis tables come with the reports.
-    for (const QString &caption : {QStringLiteral("گزارشات  برآورد"), QStringLiteral("گزارشات آنالیز")})
-        connect(MainMenu1->addAction(caption), &QAction::triggered, this,
-                [this] { notReady(QStringLiteral("اين گزارش در اين نگارش برنامه هنوز آماده نيست.")); });
+    using namespace AnalysisTableTexts;
+    const auto table = [this](QMenu *menu, const QString &caption, const char *templateName) {
+        const QString name = QString::fromLatin1(templateName);
+        connect(menu->addAction(caption), &QAction::triggered, this,
+                [this, name] { AnalysisTablePreview::show(this, m_mdm, name); });
+    };
+    QMenu *estimates = MainMenu1->addMenu(MenuEstimates);
+    table(estimates, MenuEstimate, "frxAnalysBaravord");
+    table(estimates, MenuEstimateChapterSummary, "frxBKhol");
+    table(estimates, MenuEstimateSummary, "frxBKol");
+    QMenu *tables = MainMenu1->addMenu(MenuAnalysis);
+    table(tables, MenuTable1, "frxNozuli");
+    table(tables, MenuTable2, "frx65");
+    table(tables, MenuTable3, "frxT3");
+    table(tables, MenuTable4, "frxT4");
+    table(tables, MenuTable5, "frxT5");
+    table(tables, MenuAnalysisSummary, "frxT6");
+    table(tables, MenuTableAlef, "frxTAlef");
+    table(tables, MenuTableB, "frxB");
+    table(tables, MenuTableP, "frxP");
+    table(tables, MenuTable4Estimate, "frxT4_Bar");
 }
 
 QWidget *TFAnalysis::stepsPanel()
@@ -176,12 +196,10 @@ QWidget *TFAnalysis::stepsPanel()
             resources->show();
     });
     DbGuard::onClick(Button5, [this] { m_analysis.updatePrices(); });
-    DbGuard::onClick(Button6, [this] { notReady(QStringLiteral("اين فرمان در اين نگارش برنامه هنوز آماده نيست.")); });
+    DbGuard::onClick(Button6, [this] { ChapterFormation(m_mdm).formAll(); });
     DbGuard::onClick(Button7, [this] {
         if (auto *chapters = siblingWindow<QDialog>(this, "TFAnalChapters"))
             chapters->exec();
-        else
-            notReady(QStringLiteral("اين فرمان در اين نگارش برنامه هنوز آماده نيست."));
     });
 
     const auto step = [panel](const QString &caption, const QString &hint) {
@@ -237,9 +255,4 @@ void TFAnalysis::showIsIn65()
     const bool hasRow = items->isActive() && (items->isEditing() || !items->isEmpty());
     DBCheckBox1->setChecked(hasRow && items->asBool(QStringLiteral("IsIn65")));
     DBCheckBox1->setEnabled(hasRow);
-}
-
-void TFAnalysis::notReady(const QString &what)
-{
-    Prompter::instance().message(what);
 }

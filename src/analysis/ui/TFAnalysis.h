@@ -31,7 +31,6 @@ private:
     void analyseCurrentItem();
     void takeItemFromPriceList();
     void showIsIn65();
-    void notReady(const QString &what);
 
     TMDM &m_mdm;
     ItemAnalysis m_analysis;

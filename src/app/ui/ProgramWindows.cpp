@@ -1,5 +1,9 @@
 #include "app/ui/ProgramWindows.h"
 
+#include "adjustment/TTDM.h"
+#include "adjustment/ui/TFTadil.h"
+#include "adjustment/ui/TFTadilSettings.h"
+#include "analysis/ui/TFAnalChapters.h"
 #include "analysis/ui/TFAnalaysisDetail.h"
 #include "analysis/ui/TFAnalysis.h"
 #include "analysis/ui/TFNewResItem.h"
@@ -18,8 +22,12 @@
 #include "pricing/ui/TFProjSettings.h"
 #include "pricing/ui/TFahares.h"
 #include "pricing/ui/TStar.h"
+#include "reports/TReps.h"
+#include "reports/ui/TFSuratReport.h"
 #include "transport/ui/TFHaml.h"
 #include "util/ui/TFCalculator.h"
+
+#include <stdexcept>
 
 void ProgramWindows::create(TFMain &main)
 {
@@ -45,18 +53,24 @@ void ProgramWindows::create(TFMain &main)
     auto *calculator = new TFCalculator(&main);
     calculator->setObjectName(QStringLiteral("TFCalculator"));
     add(calculator);
-    pending("TFTadil", QStringLiteral("FTadil"), 1018);
+    TTDM *tdm = TTDM::instance();
+    if (!tdm)
+        throw std::logic_error("the adjustment data module must exist before the windows");
+    add(new TFTadil(main.mdm(), *tdm, [&main] { return main.CheckIsCloseProj(); }, &main), 1018);
     add(new TFAbout(&main));
     add(new TFResources(main.mdm(), &main));
     add(new TFManategh(&main));
-    pending("TFSuratReport", QStringLiteral("گزارش دلخواه از صورت وضعيت"));
-    pending("TFTadilSettings", QStringLiteral("تنظيمات پروژه تعديل"), 1017);
+    // The custom report window reaches the report module when it reports; the module
+    // itself comes later in the order.
+    auto *custom = new TFSuratReport(main.mdm(), &main);
+    add(custom);
+    add(new TFTadilSettings(*tdm, &main), 1017);
     pending("TFInternetUpdater", QStringLiteral("بروز رساني فهرست بها از طريق اينترنت"));
     auto *related = new TForm1(main.mdm(), measurement->entry(), &main);
     measurement->setRelatedItemsWindow(related);
     add(related, 1003);
     add(new TFHaml(main.mdm(), &main), 1011);
-    pending("TFAnalChapters", QStringLiteral("فصلها و رشته ها"), 1023);
+    add(new TFAnalChapters(main.mdm(), &main), 1023);
     add(new TFAnalaysisDetail(main.mdm(), &main), 1022);
     add(new TFNewResItem(main.mdm(), &main));
     auto *statements = new TFtadilsuratv(main.mdm(), &main);
@@ -65,8 +79,9 @@ void ProgramWindows::create(TFMain &main)
     QObject::connect(statements, &TFtadilsuratv::statementChosen, measurement, [measurement](qint64) {
         measurement->exec();
     });
-    // The report module (TReps) comes here in the order; it holds the report templates
-    // and arrives with the reports.
+    // The report module: every report of the program, and the statement choice the menu
+    // reports follow.
+    new TReps(&main);
     auto *star = new TStar(main.mdm(), browser, &main);
     add(star);
     browser->setStarWindow(star);

@@ -1,5 +1,9 @@
 #include "app/ui/TFMain.h"
 
+#include "adjustment/AdjustmentSummary.h"
+#include "adjustment/AdjustmentTable.h"
+#include "adjustment/TTDM.h"
+#include "adjustment/ui/TFTadil.h"
 #include "analysis/ItemAnalysis.h"
 #include "measurement/ui/TFtadilsuratv.h"
 #include "util/ui/DbGuard.h"
@@ -9,20 +13,24 @@
 #include "app/ui/HelpHook.h"
 #include "app/ui/ProgramIcon.h"
 #include "data/TMDM.h"
-#include "reports/StatementReports.h"
+#include "reports/TReps.h"
 #include "reports/render/ReportPreview.h"
 #include "util/Prompter.h"
 #include "util/TShamsi.h"
+#include "util/db/DbConnection.h"
 #include "util/db/DbError.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
+#include "util/DataFolder.h"
 #include "util/ufile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -186,12 +194,7 @@ void TFMain::buildMenu()
     reports->addSeparator();
     addCommand(reports, QStringLiteral("گزارش دلخواه"), Needs::Project,
                [this] { showModal(QStringLiteral("TFSuratReport")); });
-    addCommand(reports, QStringLiteral("گزارش حمل"), Needs::Project, [this] {
-        // The transport report reads the material query as it stands now.
-        m_mdm.AQProjHaml->close();
-        m_mdm.AQProjHaml->open();
-        showReport(QStringLiteral("frxHaml"));
-    });
+    addCommand(reports, QStringLiteral("گزارش حمل"), Needs::Project, report("frxHaml"));
     reports->addSeparator();
     addCommand(reports, QStringLiteral("تغيير لوگو"), Needs::Nothing, [this] { changeLogo(); });
 
@@ -202,8 +205,8 @@ void TFMain::buildMenu()
     });
 
     QMenu *adjustment = addMenu(bar, QStringLiteral("تعديل"));
-    addCommand(adjustment, QStringLiteral("پروژه تعديل جديد"), Needs::Nothing, [this] { notInThisVersion(); });
-    addCommand(adjustment, QStringLiteral("باز کردن پروژه تعديل"), Needs::Nothing, [this] { notInThisVersion(); });
+    addCommand(adjustment, QStringLiteral("پروژه تعديل جديد"), Needs::Nothing, [this] { newTadilProject(); });
+    addCommand(adjustment, QStringLiteral("باز کردن پروژه تعديل"), Needs::Nothing, [this] { openTadilProject(); });
     addCommand(adjustment, QStringLiteral("تنظيمات پروژه تعديل"), Needs::TadilProject,
                [this] { showModal(QStringLiteral("TFTadilSettings")); });
     adjustment->addSeparator();
@@ -212,8 +215,10 @@ void TFMain::buildMenu()
         showModal(QStringLiteral("TFTadil"));
     });
     adjustment->addSeparator();
-    addCommand(adjustment, QStringLiteral("گزارش تعديل"), Needs::TadilProject, report("frxTadil"));
-    addCommand(adjustment, QStringLiteral("گزارش ص 1"), Needs::TadilProject, report("frxReport1"));
+    addCommand(adjustment, QStringLiteral("گزارش تعديل"), Needs::TadilProject,
+               [this] { showAdjustmentReport(AdjustmentTable::TemplateName); });
+    addCommand(adjustment, QStringLiteral("گزارش ص 1"), Needs::TadilProject,
+               [this] { showAdjustmentReport(AdjustmentSummary::TemplateName); });
 
     QMenu *help = addMenu(bar, QStringLiteral("راهنما"));
     addCommand(help, QStringLiteral("راهنما"), Needs::Nothing, [] { HelpHook::showIndex(); });
@@ -293,6 +298,57 @@ void TFMain::openProject()
         m_session->OpenFile(fn);
 }
 
+namespace {
+
+TTDM &adjustmentModule()
+{
+    TTDM *tdm = TTDM::instance();
+    if (!tdm)
+        throw std::logic_error("the adjustment data module was not created");
+    return *tdm;
+}
+
+} // namespace
+
+void TFMain::newTadilProject()
+{
+    QString fn = Prompter::instance().saveFileName(QStringLiteral("پروژه تعديل جديد"), QStringLiteral("*.mdb"));
+    if (fn.isEmpty())
+        return;
+    const QFileInfo target(QFileInfo(fn).dir().filePath(QFileInfo(fn).completeBaseName() + QStringLiteral(".mdb")));
+    // The template must never be copied over the project file in use.
+    if (m_mdm.ADOConnectionProject->isOpen() && QFileInfo(m_mdm.ADOConnectionProject->fileName()) == target) {
+        Prompter::instance().message(QStringLiteral("فايل «%1» پروژه باز است؛ نام ديگري انتخاب کنيد.").arg(target.filePath()));
+        return;
+    }
+    TTDM &tdm = adjustmentModule();
+    const QString previous = tdm.isOpen() ? tdm.ADOConnectionTadilProj->fileName() : QString();
+    const bool opened = tdm.NewTadilFile(fn);
+    tadilOpened(opened, fn, previous);
+}
+
+void TFMain::openTadilProject()
+{
+    const QString fn = Prompter::instance().openFileName(QStringLiteral("باز کردن پروژه تعديل"), ProjectFileFilter);
+    if (fn.isEmpty())
+        return;
+    TTDM &tdm = adjustmentModule();
+    const QString previous = tdm.isOpen() ? tdm.ADOConnectionTadilProj->fileName() : QString();
+    tadilOpened(tdm.OpenTadilFile(fn), fn, previous);
+}
+
+void TFMain::tadilOpened(bool opened, const QString &fn, const QString &previous)
+{
+    if (opened) {
+        m_session->setTadilOpened(fn);
+        return;
+    }
+    // The adjustment project open before stays the working one.
+    if (previous.isEmpty() || !adjustmentModule().OpenTadilFile(previous))
+        m_session->IsTadilProjOpen = false;
+    Prompter::instance().message(QStringLiteral("فايل «%1» پروژه تعديل نيست يا باز نشد.").arg(fn));
+}
+
 void TFMain::showStatements()
 {
     if (m_session->CheckIsCloseProj())
@@ -312,22 +368,60 @@ void TFMain::showModal(const QString &className)
     dialog->exec();
 }
 
+TReps &TFMain::reps()
+{
+    // Created in the start-up order with the other windows; a main window on its own
+    // makes its own.
+    TReps *reps = TReps::instance();
+    return reps ? *reps : *new TReps(this);
+}
+
 void TFMain::showReport(const QString &templateName)
 {
-    if (!StatementReports::isKnown(templateName)) {
-        // The transport and adjustment reports are not part of this version; say so
-        // rather than show nothing.
+    const TReps::Entry *entry = TReps::find(templateName);
+    if (!entry) {
+        // A report that is not part of this version says so rather than show nothing.
         Prompter::instance().message(QStringLiteral("اين گزارش در اين نگارش برنامه هنوز آماده نيست."));
         return;
     }
-    Dataset &statements = *m_mdm.ATSoratvaziyat;
-    if (!statements.isActive() || statements.currentIndex() < 0 || statements.isEmpty()) {
-        Prompter::instance().message(QStringLiteral("ابتدا يک صورت وضعيت انتخاب و يا ايجاد شود"));
+    ReportContext context{&m_mdm, TTDM::instance(), {}};
+    if (entry->filtered) {
+        Dataset &statements = *m_mdm.ATSoratvaziyat;
+        if (!statements.isActive() || statements.currentIndex() < 0 || statements.isEmpty()) {
+            Prompter::instance().message(QStringLiteral("ابتدا يک صورت وضعيت انتخاب و يا ايجاد شود"));
+            return;
+        }
+        context.filter = reps().menuFilter(statements.asInt(QStringLiteral("ID")));
+    }
+    if (m_session->isDamagedView())
+        Prompter::instance().message(QStringLiteral("اين پروژه از فايلي آسيب ديده و فقط براي ديدن باز شده است؛ رديفها و جمعهاي"
+                                                    " اين گزارش ممکن است کامل نباشد و مبالغ پروژه نيست."));
+    previewReport(templateName, context);
+}
+
+void TFMain::previewReport(const QString &templateName, const ReportContext &context)
+{
+    const std::optional<ReportOutput> output = TReps::build(templateName, context);
+    if (!output)
+        return; // the report has told the user why
+    ReportPreview preview(*output, this);
+    preview.exec();
+}
+
+void TFMain::showAdjustmentReport(const QString &templateName)
+{
+    auto *window = qobject_cast<TFTadil *>(programWindow(QStringLiteral("TFTadil")));
+    if (!window)
+        throw std::logic_error("TFTadil was not created");
+    // The reports cover the statement the adjustment window computed.
+    const Adjustment &adjustment = window->adjustment();
+    if (!adjustment.isChosen()) {
+        Prompter::instance().message(QStringLiteral("ابتدا در «ورود تعديل» صورت وضعيتي را براي تعديل انتخاب کنيد"));
         return;
     }
-    const qint64 statement = statements.asInt(QStringLiteral("ID"));
-    ReportPreview preview(StatementReports::build(m_mdm, templateName, ReportFilter{statement, {}, statement}), this);
-    preview.exec();
+    ReportContext context{&m_mdm, &adjustmentModule(), {}};
+    context.adjustmentStatementId = adjustment.CurntID1;
+    previewReport(templateName, context);
 }
 
 void TFMain::notInThisVersion()
@@ -345,7 +439,7 @@ void TFMain::changeLogo()
         return;
     }
     // Copied beside the old logo first, so a failed copy leaves the reports their logo.
-    const QString logo = ufile::progPath(QStringLiteral("logo.jpg"));
+    const QString logo = DataFolder::logoPath();
     const QString incoming = logo + QStringLiteral(".new");
     QFile::remove(incoming);
     if (!QFile::copy(chosen, incoming) || (QFile::exists(logo) && !QFile::remove(logo))

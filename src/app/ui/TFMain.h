@@ -10,6 +10,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class TMDM;
+class TReps;
+struct ReportContext;
 
 // The main window: the program's one menu, today's date and the current statement. What
 // is open lives in its project session; every project-dependent command asks it first,
@@ -52,9 +54,15 @@ private:
 
     void newProject();
     void openProject();
+    void newTadilProject();
+    void openTadilProject();
+    void tadilOpened(bool opened, const QString &fn, const QString &previous);
     void showStatements();
     void showModal(const QString &className);
     void showReport(const QString &templateName);
+    void showAdjustmentReport(const QString &templateName);
+    void previewReport(const QString &templateName, const ReportContext &context);
+    TReps &reps();
     void notInThisVersion();
     void changeLogo();
     void showCurrentStatement();

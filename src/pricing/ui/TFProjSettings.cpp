@@ -1,13 +1,14 @@
 #include "pricing/ui/TFProjSettings.h"
 
 #include "util/ui/SiblingWindow.h"
+#include "analysis/ui/AnalysisTablePreview.h"
 #include "analysis/ui/TFAnalaysisDetail.h"
 #include "data/TMDM.h"
 #include "pricing/ui/TFProjFaharesChaptersCoef.h"
 #include "util/Prompter.h"
 #include "util/db/DbError.h"
 #include "util/db/TableDataset.h"
-#include "util/ufile.h"
+#include "util/DataFolder.h"
 #include "util/ui/DBGrid.h"
 #include "util/ui/DbGuard.h"
 #include "util/ui/GridColumns.h"
@@ -249,9 +250,13 @@ QWidget *TFProjSettings::analysedItemsPage()
             detail->showFor();
     });
 
+    QPushButton *report = button(QStringLiteral("Button16"), QStringLiteral("گزارش رديف جاري"), page);
+    // Table 5 lists the analyses of every item, whichever is current.
+    connect(report, &QPushButton::clicked, this, [this] { AnalysisTablePreview::show(this, m_mdm, QStringLiteral("frxT5")); });
+
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(DBGrid4, 1);
-    layout->addLayout(buttonRow({clearAll, clearCurrent, fromPriceList, analyse}));
+    layout->addLayout(buttonRow({clearAll, clearCurrent, fromPriceList, analyse, report}));
     return page;
 }
 
@@ -300,7 +305,7 @@ void TFProjSettings::done(int result)
 
 void TFProjSettings::loadLogo()
 {
-    const QPixmap logo(ufile::progPath(QStringLiteral("logo.jpg")));
+    const QPixmap logo(DataFolder::logoPath());
     if (logo.isNull())
         Image1->clear();
     else
@@ -323,7 +328,7 @@ void TFProjSettings::chooseLogo()
 
     // Reports read logo.jpg, so a picture in another format is stored as a JPEG, on white
     // where it was transparent. A JPEG is kept byte for byte.
-    QSaveFile out(ufile::progPath(QStringLiteral("logo.jpg")));
+    QSaveFile out(DataFolder::logoPath());
     bool written = out.open(QIODevice::WriteOnly);
     if (written && jpeg) {
         QFile in(chosen);

@@ -1,31 +1,25 @@
 #include "reports/render/ReportPainter.h"
 
 #include "reports/ReportTexts.h"
+#include "reports/render/ReportPaint.h"
 #include "util/ufile.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QTextOption>
 
+using namespace ReportPaint;
+
 namespace {
 
-constexpr double Padding = 8;
 constexpr double MinLine = 45;
 constexpr double LogoSize = 230;
 constexpr double ParamLine = 40;
 constexpr double FooterHeight = 170;
-
-QFont reportFont(int size, bool bold = false)
-{
-    QFont f(QStringLiteral("Noto Naskh Arabic"));
-    f.setFamilies({QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic")});
-    f.setPixelSize(size); // in tenths of a millimetre: the layout's unit
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
+constexpr double NoteHeight = 50;
 
 const QFont &bodyFont()
 {
@@ -36,36 +30,6 @@ const QFont &bodyFont()
 const QFont &boldFont()
 {
     static const QFont f = reportFont(28, true);
-    return f;
-}
-
-double textHeight(const QFont &font, const QString &text, double width)
-{
-    if (text.isEmpty())
-        return 0;
-    const QRectF r = QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignRight, text);
-    return r.height();
-}
-
-void drawText(QPainter &p, const QRectF &rect, const QString &text, bool numeric, Qt::Alignment align = {})
-{
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Figures read left to right and sit in the middle of their column; words read right
-    // to left from the column's right edge.
-    option.setTextDirection(numeric ? Qt::LeftToRight : Qt::RightToLeft);
-    const Qt::Alignment natural = (numeric ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
-    // Absolute: the painter's right-to-left direction would otherwise swap left and right.
-    option.setAlignment((align == Qt::Alignment() ? natural : align) | Qt::AlignAbsolute);
-    p.drawText(rect.adjusted(Padding, 2, -Padding, -2), text, option);
-}
-
-// Figures in a Latin face: the Arabic faces draw the decimal point so that it reads as a
-// thousands separator.
-QFont figuresFont(const QFont &text)
-{
-    QFont f = text;
-    f.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
     return f;
 }
 
@@ -109,7 +73,7 @@ ReportPainter::ReportPainter(const ReportContent &content) : m_content(content),
     for (const ReportColumn &c : m_content.columns)
         m_bandHeight = c.band.isEmpty() ? m_bandHeight : MinLine;
     m_bodyTop = m_headsTop + m_bandHeight + m_headsHeight;
-    m_bodyBottom = m_height - Margin - FooterHeight;
+    m_bodyBottom = m_height - Margin - FooterHeight - (m_content.footerNote.isEmpty() ? 0 : NoteHeight);
     paginate();
 }
 
@@ -126,17 +90,21 @@ double ReportPainter::lineHeight(const ReportLine &line) const
 
 void ReportPainter::paginate()
 {
+    QList<double> heights;
+    heights.reserve(m_content.lines.size());
+    for (const ReportLine &line : m_content.lines)
+        heights << lineHeight(line);
     m_pages.append(Page{});
     double y = m_bodyTop;
     for (int i = 0; i < m_content.lines.size(); ++i) {
         const ReportLine &line = m_content.lines[i];
         // A line taller than a whole body is cut at the page's foot rather than looping.
-        const double h = qMin(lineHeight(line), m_bodyBottom - m_bodyTop);
+        const double h = qMin(heights[i], m_bodyBottom - m_bodyTop);
         // A group's header goes with the group's first line, never alone at a page's foot.
         double needed = h;
         for (int next = i + 1; line.kind == ReportLine::Kind::GroupHeader && next < m_content.lines.size(); ++next) {
             const ReportLine &following = m_content.lines[next];
-            needed += lineHeight(following);
+            needed += heights[next];
             if (following.kind != ReportLine::Kind::GroupHeader || following.newPage)
                 break;
         }
@@ -175,14 +143,7 @@ void ReportPainter::paintPage(QPainter &p, int page, const QRectF &target) const
 {
     if (page < 0 || page >= m_pages.size())
         return;
-    p.save();
-    p.translate(target.topLeft());
-    p.scale(target.width() / m_width, target.height() / m_height);
-    p.setClipRect(QRectF(0, 0, m_width, m_height));
-    p.fillRect(QRectF(0, 0, m_width, m_height), Qt::white);
-    p.setLayoutDirection(Qt::RightToLeft);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    beginPage(p, m_width, m_height, target);
     paintHeader(p, m_pages[page]);
     for (const Placed &placed : m_pages[page].lines)
         paintLine(p, m_content.lines[placed.line], placed.y, placed.height);
@@ -254,16 +215,24 @@ void ReportPainter::paintLine(QPainter &p, const ReportLine &line, double y, dou
         return;
     }
     const QList<QRectF> rects = columnRects(y, height);
+    // Hundreds of thousands of cells go into a large report: the white page needs no
+    // fill, an empty cell no text, and the two faces are made once.
+    const QColor fill = fillOf(line);
+    if (fill != Qt::white)
+        p.fillRect(QRectF(rects.last().topLeft(), rects.first().bottomRight()), fill);
+    const bool bold = isBoldLine(line);
+    static const QFont figures = figuresFont(bodyFont());
+    static const QFont boldFigures = figuresFont(boldFont());
     for (int i = 0; i < rects.size(); ++i) {
-        p.fillRect(rects[i], fillOf(line));
-        p.setPen(QPen(Qt::black, 2));
         p.drawRect(rects[i]);
+        const QString &text = i < line.cells.size() ? line.cells[i] : QString();
+        if (text.isEmpty())
+            continue;
         p.save();
-        p.setClipRect(rects[i]);
+        p.setClipRect(rects[i], Qt::IntersectClip);
         const bool numeric = m_content.columns[i].numeric;
-        p.setFont(numeric ? figuresFont(isBoldLine(line) ? boldFont() : bodyFont())
-                          : (isBoldLine(line) ? boldFont() : bodyFont()));
-        drawText(p, rects[i], line.cells.value(i), numeric);
+        p.setFont(numeric ? (bold ? boldFigures : figures) : (bold ? boldFont() : bodyFont()));
+        drawText(p, rects[i], text, numeric);
         p.restore();
     }
 }
@@ -274,6 +243,8 @@ void ReportPainter::paintFooter(QPainter &p, int page) const
     const double third = (m_width - 2 * Margin) / 3;
     p.setFont(reportFont(26));
     p.setPen(Qt::black);
+    if (!m_content.footerNote.isEmpty())
+        drawText(p, QRectF(Margin, m_bodyBottom + 5, m_width - 2 * Margin, NoteHeight - 5), m_content.footerNote, false);
     for (int i = 0; i < m_content.signatures.size() && i < 3; ++i)
         drawText(p, QRectF(m_width - Margin - (i + 1) * third, top, third, 90), m_content.signatures[i], false,
                  Qt::AlignHCenter | Qt::AlignTop);

@@ -30,8 +30,10 @@ public:
     using ReportDocument::writePdf;
     static bool writePdf(const ReportContent &content, const QString &fileName, QString *error = nullptr);
 
-private:
+    // The blank edge the painter keeps around everything it paints, in tenths of a millimetre.
     static constexpr double Margin = 100;
+
+private:
 
     struct Placed
     {

@@ -1,6 +1,7 @@
 #include "util/db/DbConnection.h"
 
 #include "util/db/DbError.h"
+#include "util/db/PriceListYear.h"
 #include "util/db/SqliteBinding.h"
 #include "util/ufile.h"
 
@@ -69,31 +70,45 @@ sqlite3 *DbConnection::handle() const
     return h.isValid() ? *static_cast<sqlite3 *const *>(h.data()) : nullptr;
 }
 
-bool DbConnection::open(const QString &fileName)
+bool DbConnection::open(const QString &fileName, Mode mode)
 {
     close();
+    m_openError.clear();
     const QString path = ufile::resolveCaseInsensitive(fileName);
     const QFileInfo info(path);
     // The engine would create a missing file; a missing file must stay missing.
-    if (!info.exists() || !info.isFile())
+    if (!info.exists() || !info.isFile()) {
+        m_openError = QStringLiteral("unable to open database file");
         return false;
+    }
 
     QSqlDatabase db = database();
     db.setDatabaseName(info.absoluteFilePath());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open())
+    db.setConnectOptions(mode == Mode::ReadOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+                                                : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        m_openError = db.lastError().databaseText();
         return false;
+    }
     m_fileName = info.absoluteFilePath();
     m_open = true;
+    m_mode = mode;
     applySettings();
     // A file that is not a database opens happily and fails on the first read.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString error = probe.lastError().databaseText();
         probe.finish();
         close();
+        m_openError = error;
         return false;
     }
     probe.finish();
+    if (mode == Mode::ReadWrite) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
     emit opened();
     return true;
 }
@@ -104,11 +119,29 @@ void DbConnection::applySettings()
         sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+        sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_limit(h, SQLITE_LIMIT_LENGTH, ValueLimit);
+        sqlite3_progress_handler(h, 1000, &DbConnection::progress, this);
     }
     QSqlQuery q(database());
-    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+}
+
+int DbConnection::progress(void *self)
+{
+    const auto *c = static_cast<const DbConnection *>(self);
+    return c->m_deadline >= 0 && c->m_deadlineClock.elapsed() > c->m_deadline ? 1 : 0;
+}
+
+void DbConnection::setDeadline(qint64 msecs)
+{
+    m_deadlineClock.start();
+    m_deadline = msecs;
+}
+
+void DbConnection::clearDeadline()
+{
+    m_deadline = -1;
 }
 
 void DbConnection::close()
@@ -125,6 +158,7 @@ void DbConnection::close()
     m_attached.clear();
     database().close();
     m_open = false;
+    m_mode = Mode::ReadWrite;
     m_fileName.clear();
 }
 
@@ -233,7 +267,8 @@ QString DbConnection::resolveCrossDatabase(const QString &sql)
                         m_attached.remove(other);
                     }
             }
-            attach(schema, ufile::progPath(file));
+            // A year's list is only ever taken from the program's DB folder.
+            attach(schema, isYearSchema(schema) ? PriceListYear::file(schema.mid(2)) : ufile::progPath(file));
         }
         out += QStringView(sql).mid(last, m.capturedStart() - last);
         out += schema + QLatin1Char('.');

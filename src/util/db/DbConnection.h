@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
@@ -17,7 +18,12 @@ class QSqlQuery;
 // Every file is opened so that a saved row survives a crash or a power cut (WAL,
 // full synchronisation), a second program on the same file waits instead of failing
 // (busy timeout), and a file from somebody else cannot run code (defensive mode,
-// untrusted schema, no extensions).
+// untrusted schema, no extensions, no triggers: the program's own files define none,
+// so a trigger can only come from a file somebody crafted).
+//
+// Reads are bounded: a text or blob longer than ValueLimit fails the statement instead
+// of filling memory, and while a deadline is set every statement is interrupted once it
+// has passed, so a crafted file cannot hang the program.
 //
 // Queries may read tables of other database files through references of the form
 // "[DB\95.mdb].QPL" (an optional ";pwd=..." inside the brackets is ignored): the
@@ -30,14 +36,27 @@ public:
     explicit DbConnection(const QString &name, QObject *owner = nullptr);
     ~DbConnection() override;
 
-    // Closes, then opens fileName. Returns isOpen(). Never shows or throws anything.
-    bool open(const QString &fileName);
+    enum class Mode { ReadWrite, ReadOnly };
+    // The longest text or blob, in bytes, any statement reads or writes.
+    static constexpr int ValueLimit = 1'000'000;
+
+    // Closes, then opens fileName. Returns isOpen(). Never shows or throws anything;
+    // openError() then holds the engine's reason. A read-only connection leaves the
+    // file's journal mode as it is and refuses every write.
+    bool open(const QString &fileName, Mode mode = Mode::ReadWrite);
+    QString openError() const { return m_openError; }
+    bool isReadOnly() const { return m_mode == Mode::ReadOnly; }
     void close();
     bool isOpen() const { return m_open; }
     QString fileName() const { return m_fileName; }
 
     QSqlDatabase database() const;
     sqlite3 *handle() const;
+
+    // Until clearDeadline(), every statement still running msecs from now is interrupted
+    // (it fails with the engine's "interrupted").
+    void setDeadline(qint64 msecs);
+    void clearDeadline();
 
     // Runs one statement; throws DbError when the engine refuses it (or when closed).
     // Statements are prepared once per connection and kept, since the same few are run
@@ -75,6 +94,7 @@ signals:
 
 private:
     void applySettings();
+    static int progress(void *self);
     bool attach(const QString &schema, const QString &file);
     sqlite3_stmt *prepared(const QString &sql, const QVariantList &binds);
     void finalizeStatements();
@@ -82,6 +102,10 @@ private:
     QString m_connectionName;
     QString m_fileName;
     bool m_open = false;
+    Mode m_mode = Mode::ReadWrite;
+    QString m_openError;
+    QElapsedTimer m_deadlineClock;
+    qint64 m_deadline = -1; // msecs on m_deadlineClock; -1 for none
     int m_transactionDepth = 0;
     QHash<QString, QString> m_attached; // schema -> file
     QHash<QString, sqlite3_stmt *> m_statements; // text as given -> prepared statement
