@@ -6,6 +6,7 @@
 #include "data/TMDM.h"
 #include "util/Prompter.h"
 #include "util/TShamsi.h"
+#include "util/TypedNumber.h"
 #include "util/db/DbConnection.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
@@ -28,11 +29,10 @@ QVariant id(qint64 v)
 // The whole number a parameter text holds; false when it holds anything else.
 bool wholeNumber(const QString &text, qint64 &value)
 {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (ok)
-        value = v;
-    return ok;
+    const std::optional<double> v = TypedNumber::read(text, {.whole = true});
+    if (v)
+        value = qint64(*v);
+    return v.has_value();
 }
 
 qint64 scalarInt(DbConnection &c, const QString &sql, const QVariantList &binds, bool *found = nullptr)

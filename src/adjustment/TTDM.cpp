@@ -1,6 +1,7 @@
 #include "adjustment/TTDM.h"
 
 #include "util/Prompter.h"
+#include "util/TypedNumber.h"
 #include "util/db/DbConnection.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
@@ -179,13 +180,12 @@ bool TTDM::GetTadilProjParamInt(const QString &name, qint64 &value)
     const QString text = GetTadilProjParam(name);
     if (text.isEmpty())
         return false; // the lookup has told the user
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok) {
+    const std::optional<double> v = TypedNumber::read(text, {.whole = true});
+    if (!v) {
         Prompter::instance().message(QStringLiteral("مقدار پارامتر  ") + name + QStringLiteral(" عدد صحيح نيست"));
         return false;
     }
-    value = v;
+    value = qint64(*v);
     return true;
 }
 

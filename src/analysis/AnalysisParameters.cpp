@@ -2,8 +2,8 @@
 
 #include "data/TMDM.h"
 #include "util/Prompter.h"
+#include "util/TypedNumber.h"
 
-#include <cmath>
 
 const QString AnalysisParameters::OverheadName = QStringLiteral("ZaribBalasari");
 const QString AnalysisParameters::SiteEquipmentOfOfferName = QStringLiteral("TajhizMaghtu");
@@ -31,41 +31,25 @@ void refuse(const QString &caption, const QString &value, const QString &form)
 std::optional<qint64> wholeNumber(TMDM &mdm, const QString &name, const QString &caption)
 {
     const QString value = read(mdm, name, caption);
-    bool ok = false;
-    const qint64 n = AnalysisParameters::asciiNumber(value).toLongLong(&ok);
-    if (!ok) {
+    const std::optional<double> n = TypedNumber::read(value, {.whole = true});
+    if (!n) {
         refuse(caption, value, QStringLiteral("عدد صحيح"));
         return std::nullopt;
     }
-    return n;
+    return qint64(*n);
 }
 
 } // namespace
 
-QString AnalysisParameters::asciiNumber(const QString &text)
-{
-    QString out;
-    for (const QChar c : text.trimmed()) {
-        if (c.isDigit())
-            out += QChar(u'0' + c.digitValue());
-        else if (c == QChar(0x066B))
-            out += QLatin1Char('.');
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::optional<double> AnalysisParameters::overhead(TMDM &mdm)
 {
     const QString value = read(mdm, OverheadName, OverheadCaption);
-    bool ok = false;
-    const double zb = asciiNumber(value).toDouble(&ok);
-    if (!ok || !std::isfinite(zb)) {
+    const std::optional<double> zb = TypedNumber::read(value);
+    if (!zb) {
         refuse(OverheadCaption, value, QStringLiteral("عدد"));
         return std::nullopt;
     }
-    return zb == 0 ? 1.3 : zb;
+    return *zb == 0 ? 1.3 : *zb;
 }
 
 std::optional<qint64> AnalysisParameters::siteEquipment(TMDM &mdm)

@@ -26,7 +26,4 @@ public:
     static std::optional<qint64> siteEquipmentOfOffer(TMDM &mdm);
     // Reads the estimate's lump sum only so that a project lacking it is asked for it.
     static void touchSiteEquipment(TMDM &mdm);
-
-    // Persian and Arabic-Indic digits and the Arabic decimal separator as ASCII.
-    static QString asciiNumber(const QString &text);
 };
