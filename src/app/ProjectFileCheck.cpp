@@ -86,7 +86,7 @@ QString ProjectFileCheck::indexMismatch(DbConnection &file, const QHash<QString,
     const auto sumsOf = [&](const QString &table, const QStringList &columns, const QString &how) {
         QStringList sums{QStringLiteral("count(*)"), QStringLiteral("total(rowid)")};
         for (const QString &c : columns)
-            sums << QStringLiteral("total(%1)").arg(quoted(c)) << QStringLiteral("total(length(CAST(%1 AS BLOB)))").arg(quoted(c));
+            sums << QStringLiteral("total(%1)").arg(quoted(c));
         QSqlQuery q = file.select(QStringLiteral("SELECT %1 FROM %2 %3").arg(sums.join(QLatin1Char(',')), quoted(table), how));
         QStringList values;
         if (q.next())
@@ -117,7 +117,8 @@ QString ProjectFileCheck::indexMismatch(DbConnection &file, const QHash<QString,
         list.finish();
         if (names.isEmpty())
             continue;
-        const bool large = file.scalar(QStringLiteral("SELECT count(*) FROM %1 NOT INDEXED").arg(quoted(table))).toLongLong() > LookedUpRows;
+        // The largest row id tells the size without reading the table.
+        const bool large = file.scalar(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoted(table))).toLongLong() > LookedUpRows;
         QList<QPair<QString, QStringList>> indexes;
         QStringList allColumns;
         for (const QString &index : std::as_const(names)) {
@@ -149,7 +150,7 @@ QString ProjectFileCheck::indexMismatch(DbConnection &file, const QHash<QString,
                     int at = 0;
                     while (at < allColumns.size() && allColumns[at].compare(c, Qt::CaseInsensitive) != 0)
                         ++at;
-                    expected << whole.value(2 + 2 * at) << whole.value(3 + 2 * at);
+                    expected << whole.value(2 + at);
                 }
                 if (sumsOf(table, columns, QStringLiteral("INDEXED BY ") + quoted(index)) != expected)
                     return QStringLiteral("index %1 does not match table %2").arg(index, table);
