@@ -51,7 +51,7 @@ SorvanekCli::~SorvanekCli()
 QString SorvanekCli::help()
 {
     return QStringLiteral(
-        "sorvanek-cli: the statement, transport, analysis and adjustment reports of Sorvanek without a window.\n"
+        "sorvanek-cli: the reports of Sorvanek (see list-reports) written without a window.\n"
         "\n"
         "Usage:\n"
         "  sorvanek-cli report NAME --project FILE [--statement N | --all-statements]\n"
