@@ -4,7 +4,6 @@
 //
 //   build/program/Adjustment_bench
 
-#include "BuildProgramFolder.h"
 #include "LargeProject.h"
 #include "adjustment/Adjustment.h"
 #include "adjustment/TTDM.h"
@@ -96,7 +95,6 @@ BENCHMARK(BM_PlainGroupByOfTheSameAmounts)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    useBuildProgramFolder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,7 +4,6 @@
 //   ./scripts/bench.sh
 //   build/program/Analysis_bench --benchmark_filter=Chapter
 
-#include "BuildProgramFolder.h"
 #include "analysis/AnalysedItemsOrder.h"
 #include "analysis/ChapterFormation.h"
 #include "analysis/tables/AnalysisTableRows.h"
@@ -300,7 +299,6 @@ BENCHMARK(BM_Table5PlainGroupBy)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    useBuildProgramFolder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,7 +6,6 @@
 //   ./scripts/bench.sh                    (all, with peak memory)
 //   build/program/DataLayer_bench --benchmark_filter=Open
 
-#include "BuildProgramFolder.h"
 #include "LargeProject.h"
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
@@ -242,7 +241,6 @@ BENCHMARK(BM_CopyStatementOf5000Rows)->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    useBuildProgramFolder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,7 +7,6 @@
 //   ./scripts/bench.sh --benchmark_filter=Report
 //   build/program/ReportCli_bench
 
-#include "BuildProgramFolder.h"
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
 #include "reports/ReportExport.h"
@@ -39,7 +38,7 @@ struct Fixture
     {
         // The tool finds its program folder beside itself: it runs from the large one.
         cli = data.dir.filePath(QStringLiteral("sorvanek-cli"));
-        QFile::copy(ufile::ProgDir() + QStringLiteral("sorvanek-cli"), cli);
+        QFile::copy(QStringLiteral(SORVANEK_BENCH_PROGRAM_DIR "/sorvanek-cli"), cli);
         if (!session.OpenFile(data.projectFile()))
             std::abort();
     }
@@ -141,7 +140,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    useBuildProgramFolder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -78,13 +78,15 @@ QString ProjectFileCheck::indexMismatch(DbConnection &file, const QHash<QString,
     // The quick check reads every page but not whether each index holds exactly the rows
     // of its table; a row missing from an index is missing from every query that reads
     // through it (a statement total short by that row). The full integrity check finds it
-    // but costs several times the quick one on a large project, so each index is compared
-    // with its table by sums over the indexed columns: one pass over the table and one
-    // over each index, which holds those columns itself.
+    // but costs several times the quick one on a large project. Here a small table has
+    // each row looked up in each index, and the one large table (the measurement rows,
+    // whose indexes hold numbers) is compared by sums: one pass over the table and one over
+    // each index, which holds the columns itself.
+    constexpr qint64 LookedUpRows = 20000;
     const auto sumsOf = [&](const QString &table, const QStringList &columns, const QString &how) {
         QStringList sums{QStringLiteral("count(*)"), QStringLiteral("total(rowid)")};
         for (const QString &c : columns)
-            sums << QStringLiteral("total(%1)").arg(quoted(c));
+            sums << QStringLiteral("total(%1)").arg(quoted(c)) << QStringLiteral("total(length(CAST(%1 AS BLOB)))").arg(quoted(c));
         QSqlQuery q = file.select(QStringLiteral("SELECT %1 FROM %2 %3").arg(sums.join(QLatin1Char(',')), quoted(table), how));
         QStringList values;
         if (q.next())
@@ -93,16 +95,31 @@ QString ProjectFileCheck::indexMismatch(DbConnection &file, const QHash<QString,
         q.finish();
         return values;
     };
+    const auto missingFrom = [&](const QString &table, const QString &index, const QStringList &columns) {
+        QStringList same{QStringLiteral("b.rowid = a.rowid")};
+        for (const QString &c : columns)
+            same << QStringLiteral("b.%1 IS a.%1").arg(quoted(c));
+        return file
+                   .scalar(QStringLiteral("SELECT count(*) FROM %1 AS a NOT INDEXED WHERE NOT EXISTS"
+                                          " (SELECT 1 FROM %1 AS b INDEXED BY %2 WHERE %3)")
+                               .arg(quoted(table), quoted(index), same.join(QStringLiteral(" AND "))))
+                   .toLongLong()
+               + qAbs(file.scalar(QStringLiteral("SELECT count(*) FROM %1 INDEXED BY %2").arg(quoted(table), quoted(index))).toLongLong()
+                      - file.scalar(QStringLiteral("SELECT count(*) FROM %1 NOT INDEXED").arg(quoted(table))).toLongLong());
+    };
     for (const QString &table : m_tables) {
         if (kinds.value(table) != QLatin1String("table"))
             continue;
-        QList<QPair<QString, QStringList>> indexes;
-        QStringList allColumns;
-        QSqlQuery list = file.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND lower(tbl_name) = ?"), {table});
         QStringList names;
+        QSqlQuery list = file.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND lower(tbl_name) = ?"), {table});
         while (list.next())
             names << list.value(0).toString();
         list.finish();
+        if (names.isEmpty())
+            continue;
+        const bool large = file.scalar(QStringLiteral("SELECT count(*) FROM %1 NOT INDEXED").arg(quoted(table))).toLongLong() > LookedUpRows;
+        QList<QPair<QString, QStringList>> indexes;
+        QStringList allColumns;
         for (const QString &index : std::as_const(names)) {
             QStringList columns;
             bool plain = true;
@@ -119,24 +136,28 @@ QString ProjectFileCheck::indexMismatch(DbConnection &file, const QHash<QString,
                 if (!allColumns.contains(c, Qt::CaseInsensitive))
                     allColumns << c;
         }
-        if (indexes.isEmpty())
-            continue;
-        const QStringList whole = sumsOf(table, allColumns, QStringLiteral("NOT INDEXED"));
+        const QStringList whole = large ? sumsOf(table, allColumns, QStringLiteral("NOT INDEXED")) : QStringList();
         for (const auto &[index, columns] : std::as_const(indexes)) {
-            QStringList expected = whole.mid(0, 2);
-            for (const QString &c : columns)
-                expected << whole.value(2 + int(allColumns.indexOf(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(c) + QStringLiteral("$"),
-                                                                                            QRegularExpression::CaseInsensitiveOption))));
-            QStringList throughIndex;
             try {
-                throughIndex = sumsOf(table, columns, QStringLiteral("INDEXED BY ") + quoted(index));
+                if (!large) {
+                    if (missingFrom(table, index, columns) != 0)
+                        return QStringLiteral("index %1 does not match table %2").arg(index, table);
+                    continue;
+                }
+                QStringList expected = whole.mid(0, 2);
+                for (const QString &c : columns) {
+                    int at = 0;
+                    while (at < allColumns.size() && allColumns[at].compare(c, Qt::CaseInsensitive) != 0)
+                        ++at;
+                    expected << whole.value(2 + 2 * at) << whole.value(3 + 2 * at);
+                }
+                if (sumsOf(table, columns, QStringLiteral("INDEXED BY ") + quoted(index)) != expected)
+                    return QStringLiteral("index %1 does not match table %2").arg(index, table);
             } catch (const DbError &e) {
                 if (EngineErrorText::kind(e.text()) == EngineErrorText::Kind::Damaged)
                     throw;
-                continue; // a partial index cannot be read whole; the program's have no condition
+                // A partial index cannot be read whole; the program's have no condition.
             }
-            if (throughIndex != expected)
-                return QStringLiteral("index %1 does not match table %2").arg(index, table);
         }
     }
     return {};

@@ -297,6 +297,7 @@ void ProjectSession::fallBackToNoProject(const Placement &before)
     IsProjOpen = false;
     m_damagedView = false;
     CurProjFileName.clear();
+    m_users.leave();
     if (m_mdm.ADOConnectionPriceList->fileName() != before.priceListFile || !m_mdm.ADOConnectionPriceList->isOpen()) {
         if (before.priceListFile.isEmpty())
             connectDefaultPriceList();

@@ -13,7 +13,9 @@
 #include "util/db/DbError.h"
 
 #include <QFileInfo>
-#include <stdexcept>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -326,7 +328,15 @@ int SorvanekCli::write(const ReportOutput &output, CliOptions::Format format, co
         const std::unique_ptr<ReportDocument> document = OutputDocument::make(output);
         if (!document)
             return fail(Failed, QStringLiteral("اين گزارش را نمي توان چاپ کرد (this report cannot be laid out)"));
-        return document->writePdf(file, &error) ? Ok : fail(Failed, error);
+        // A long report shows how far it got, on a terminal only: a caller reading stderr
+        // gets nothing but what went wrong.
+        ReportDocument::Progress progress;
+        if (isatty(fileno(stderr)))
+            progress = [this](int painted, int count) {
+                if (painted % 50 == 0 || painted == count)
+                    m_err << "\r" << painted << " / " << count << (painted == count ? "\n" : "") << Qt::flush;
+            };
+        return document->writePdf(file, &error, progress) ? Ok : fail(Failed, error);
     }
     const ReportContent *content = ReportOutputs::content(output);
     if (!content)

@@ -12,6 +12,7 @@
 #include "util/db/TableDataset.h"
 #include "util/uAdo.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <cmath>
 
@@ -65,6 +66,10 @@ double setCoefficient(const Dataset &ds, int row, const QString &x)
 }
 
 const QString PhiField = QStringLiteral("phi");
+
+// The largest row amount in rials, well inside the money type (2^63 ten-thousandths of a
+// rial, about 9.2 * 10^14 rials), so that sums of many rows still fit.
+constexpr long double MaxRowAmount = 1e14L;
 
 void addValueFields(Dataset *ds)
 {
@@ -507,11 +512,27 @@ bool TMDM::ATRizMetreBeforePost(Dataset &rows)
         if (found)
             rows.setValue(field, coef);
     }
-
     if (!markStarOrRefuse(rows, item))
         return false;
     if (Dataset::toBool(rows.value(QStringLiteral("IsStar"))))
         ensureStarItems();
+
+    // Each measure fits an amount, but their product may not: a row whose amount leaves
+    // what the money type holds would show a wrapped-round figure, so it is not saved.
+    const long double phi = Money::fromVariant(rows.value(PhiField)).toLongDouble();
+    const int current = rows.currentIndex();
+    const QStringList parties{QStringLiteral("پيمانکار"), QStringLiteral("ناظر"), QStringLiteral("کارفرما")};
+    const QStringList sets{QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("K")};
+    for (int s = 0; s < sets.size(); ++s) {
+        const long double amount = static_cast<long double>(setQuantity(rows, current, sets[s])) * phi
+                                   * static_cast<long double>(setCoefficient(rows, current, sets[s]));
+        if (!(std::fabs(amount) < MaxRowAmount)) {
+            Prompter::instance().message(
+                QStringLiteral("مبلغ اين رديف براي %1 از %2 ريال بيشتر مي شود؛ مقادير را بررسي کنيد.")
+                    .arg(parties[s], QLocale::c().toString(qint64(MaxRowAmount))));
+            return false;
+        }
+    }
     return true;
 }
 

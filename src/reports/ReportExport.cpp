@@ -59,7 +59,7 @@ public:
     // decimals < 0: a text.
     lxw_format *format(bool bold, int decimals = -1, bool grouped = true)
     {
-        const QString key = QStringLiteral("%1/%2/%3").arg(bold).arg(decimals).arg(grouped);
+        const int key = (decimals + 1) * 4 + (bold ? 2 : 0) + (grouped ? 1 : 0);
         if (lxw_format *f = m_formats.value(key))
             return f;
         lxw_format *f = workbook_add_format(m_book);
@@ -77,7 +77,7 @@ public:
 private:
     QByteArray m_file;
     lxw_workbook *m_book = nullptr;
-    QHash<QString, lxw_format *> m_formats;
+    QHash<int, lxw_format *> m_formats;
 };
 
 QString csvField(const QString &text)

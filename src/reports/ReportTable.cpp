@@ -1,24 +1,65 @@
 #include "reports/ReportTable.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 std::optional<double> ReportTable::figure(const QString &text, int *decimals, bool *grouped)
 {
-    static const QRegularExpression plain(QStringLiteral(R"(^-?(\d{1,3}(,\d{3})*|\d+)(\.(\d+))?([eE][-+]?\d+)?$)"));
+    // Read by hand: a large report has millions of cells. Accepted: an optional minus,
+    // digits grouped by commas in threes (or not at all), decimals, an exponent.
     const QString t = text.trimmed();
-    const QRegularExpressionMatch m = plain.match(t);
-    if (!m.hasMatch())
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    if (i < n && t[i] == QLatin1Char('-'))
+        ++i;
+    const qsizetype wholeStart = i;
+    int run = 0;
+    bool commas = false;
+    for (; i < n; ++i) {
+        const QChar c = t[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ++run;
+            continue;
+        }
+        if (c != QLatin1Char(','))
+            break;
+        // A comma closes a group: the first of one to three digits, the others of three.
+        if (run == 0 || run > 3 || (commas && run != 3))
+            return std::nullopt;
+        commas = true;
+        run = 0;
+    }
+    if (i == wholeStart || run == 0 || (commas && run != 3))
+        return std::nullopt;
+    int places = 0;
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        for (; i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); ++i)
+            ++places;
+        if (places == 0)
+            return std::nullopt;
+    }
+    bool exponent = false;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            ++i;
+        const qsizetype digits = i;
+        for (; i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); ++i) {
+        }
+        if (i == digits)
+            return std::nullopt;
+        exponent = true;
+    }
+    if (i != n)
         return std::nullopt;
     bool ok = false;
-    const double v = QString(t).remove(QLatin1Char(',')).toDouble(&ok);
+    const double v = (commas ? QString(t).remove(QLatin1Char(',')) : t).toDouble(&ok);
     if (!ok)
         return std::nullopt;
     if (decimals)
-        *decimals = m.captured(5).isEmpty() ? int(m.captured(4).size()) : 0;
+        *decimals = exponent ? 0 : places;
     if (grouped)
-        *grouped = t.contains(QLatin1Char(',')) || std::fabs(v) < 1000;
+        *grouped = commas || std::fabs(v) < 1000;
     return v;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportFilter.h"
+#include "reports/ReportContext.h"
 #include "reports/ReportOutput.h"
 
 #include <QList>
@@ -8,21 +8,6 @@
 #include <QString>
 #include <functional>
 #include <optional>
-
-class TMDM;
-class TTDM;
-
-// What a report is built from: the open data modules and, for the reports that follow
-// the statement and place choice, the rows it covers.
-struct ReportContext
-{
-    TMDM *mdm = nullptr;
-    TTDM *tdm = nullptr;
-    ReportFilter filter;
-    // The adjustment reports: the statement of the adjustment project they cover
-    // (Surats.ID), the one the adjustment window chose.
-    qint64 adjustmentStatementId = 0;
-};
 
 // The report module: the one place that knows every report of the program by its
 // template name, with its Persian title, what must be open for it and how its content is

@@ -33,6 +33,7 @@ QString TypedNumber::normalized(const QString &text)
     QString out;
     out.reserve(text.size());
     int groupDigits = -1;      // digits since the last thousands separator; -1 before any
+    int leadingDigits = 0;     // digits before the first separator
     bool afterDecimal = false;
     bool anyDigit = false;
     for (const QChar c : text) {
@@ -43,10 +44,12 @@ QString TypedNumber::normalized(const QString &text)
             anyDigit = true;
             if (groupDigits >= 0 && !afterDecimal)
                 ++groupDigits;
+            else if (!afterDecimal)
+                ++leadingDigits;
             continue;
         }
         if (isGroupSeparator(c)) {
-            if (afterDecimal || !anyDigit || (groupDigits >= 0 && groupDigits != 3))
+            if (afterDecimal || !anyDigit || leadingDigits > 3 || (groupDigits >= 0 && groupDigits != 3))
                 return {};
             groupDigits = 0;
             continue;
@@ -90,7 +93,9 @@ std::optional<double> TypedNumber::read(const QString &text, Rule rule)
 
 QString TypedNumber::rangeText(Rule rule)
 {
-    const QString largest = QLocale::c().toString(qint64(Limit) - 1);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::DefaultNumberOptions); // with thousands separators
+    const QString largest = c.toString(qint64(Limit) - 1);
     return (rule.nonNegative ? QStringLiteral("0") : QLatin1Char('-') + largest) + QStringLiteral(" تا ") + largest;
 }
 

@@ -340,4 +340,24 @@ TEST_F(AnalysisTest, ACoefficientChangesOnlyTheResourcesShown)
     EXPECT_EQ(projectScalar("SELECT phiP FROM ProjRes WHERE PRCode = 1001").toLongLong(), 60500);
 }
 
+TEST_F(AnalysisTest, AFactorThatIsNoAmountChangesNoPrice)
+{
+    ASSERT_TRUE(analysis.appendProjectResource(1001)); // labour, 60,500
+    ProjectResources resources(mdm);
+    resources.showCategory(1);
+    const QString prices = "SELECT group_concat(phiP) FROM ProjRes";
+    const QVariant before = projectScalar(prices);
+    for (const QString factor : {"nan", "inf", "-inf", "1e308", "9223372036854775807", "-1", "2000000"}) {
+        prompter.messages.clear();
+        EXPECT_FALSE(resources.applyCoefficient(factor)) << factor.toStdString();
+        ASSERT_EQ(prompter.messages.size(), 1) << factor.toStdString();
+        EXPECT_TRUE(prompter.messages[0].contains("99,999,999,999")) << prompter.messages[0].toStdString();
+        EXPECT_EQ(projectScalar(prices), before) << factor.toStdString();
+    }
+    prompter.messages.clear();
+    ASSERT_TRUE(resources.applyCoefficient("۱٫۵"));
+    EXPECT_EQ(projectScalar("SELECT phiP FROM ProjRes WHERE PRCode = 1001").toLongLong(), 90750);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
 } // namespace

@@ -56,11 +56,11 @@ protected:
     }
     QStringList rowsOf(qint64 item, int count = 1)
     {
-        QStringList sql{"INSERT INTO Places (PlaceName) VALUES ('p')", "INSERT INTO Soratvaziyat (SoratvaziyatNo) VALUES (1)"};
+        QStringList sql{"BEGIN", "INSERT INTO Places (PlaceName) VALUES ('p')", "INSERT INTO Soratvaziyat (SoratvaziyatNo) VALUES (1)"};
         for (int i = 0; i < count; ++i)
             sql << QString("INSERT INTO RizMetre (Item, \"Row\", PlaceId, SoratvaziyatID, noP, ZaribP) VALUES (%1, %2, 1, 1, 2, 1)")
                        .arg(item).arg(i);
-        return sql;
+        return sql << "COMMIT";
     }
     QString priceListName() const { return QFileInfo(mdm.ADOConnectionPriceList->fileName()).fileName(); }
 };
@@ -239,6 +239,36 @@ TEST_F(HostileFilesTest, ADamagedFileIsOnlyEverLookedAtReadOnly)
         EXPECT_EQ(prompter.messages.size(), 1) << "too damaged even to look at: said so";
     }
     EXPECT_EQ(digest(fn), damaged) << "looking changes nothing in the file";
+}
+
+// An index that does not hold the rows of its table passes the quick check, yet every query
+// reading through it misses rows: such a file is damaged too, in a small table and in the
+// large one (compared by sums there).
+TEST_F(HostileFilesTest, AnIndexThatLostRowsMakesTheFileDamaged)
+{
+    const QString swap = "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = replace(sql, '%1', '%2') WHERE name = '%3'";
+    const QString manyRows = QString("INSERT INTO RizMetre (Item, \"Row\", PlaceId, SoratvaziyatID, noP)"
+                                     " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20500)"
+                                     " SELECT %1, i, i % 3, 1, 1 FROM n").arg(anyItem());
+    struct Case
+    {
+        const char *name;
+        QStringList sql;
+    };
+    const Case cases[] = {
+        {"parameters", {swap.arg("(Name)", "(Caption)", "Params_Name")}},
+        {"measurement rows", {manyRows, swap.arg("(Item)", "(PlaceId)", "RizMetre_Item")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString fn = project(QString("index-%1.mdb").arg(c.name[0]), "95", c.sql);
+        ASSERT_EQ(queryFile(fn, "PRAGMA quick_check").value(0), "ok");
+        ASSERT_NE(queryFile(fn, "PRAGMA integrity_check").value(0), "ok");
+        prompter.questions.clear();
+        prompter.dlgAnswers = {0};
+        EXPECT_FALSE(session.OpenFile(fn));
+        EXPECT_EQ(prompter.questions.size(), 1);
+    }
 }
 
 // Fault 6: a second copy on the same price list removed the first one's star items, and the

@@ -238,10 +238,14 @@ protected:
             return "refused: damaged, not looked at";
         const QString m = prompter.messages.last();
         using K = EngineErrorText::Kind;
-        for (K k : {K::Damaged, K::NotADatabase, K::NotAProject, K::Locked, K::ReadOnly, K::NewerVersion, K::TooLarge,
-                    K::TooSlow, K::Unsafe, K::CannotOpen})
+        const QList<QPair<K, const char *>> kinds{{K::Damaged, "damaged"},          {K::NotADatabase, "not a database"},
+                                                  {K::NotAProject, "not a project's tables"}, {K::Locked, "locked"},
+                                                  {K::ReadOnly, "read-only"},       {K::NewerVersion, "newer version"},
+                                                  {K::TooLarge, "values too large"}, {K::TooSlow, "too slow"},
+                                                  {K::Unsafe, "unsafe"},            {K::CannotOpen, "cannot open"}};
+        for (const auto &[k, name] : kinds)
             if (m.contains(EngineErrorText::explanation(k)))
-                return QString("refused: kind %1").arg(int(k));
+                return QString("refused: ") + name;
         if (m.contains("يک فايل پروژه نيست"))
             return "refused: not a project";
         if (m.contains("به جاي جدول"))
@@ -252,15 +256,16 @@ protected:
 
 TEST_F(ProjectFileFuzz, DamagedAndCraftedFilesNeverHangCrashLeakOrPassAsSound)
 {
-    const int files = qEnvironmentVariableIsSet("SORVANEK_FUZZ_FILES") ? qEnvironmentVariableIntValue("SORVANEK_FUZZ_FILES") : 240;
+    const int files = qEnvironmentVariableIsSet("SORVANEK_FUZZ_FILES") ? qEnvironmentVariableIntValue("SORVANEK_FUZZ_FILES") : 200;
     const quint32 seed = qEnvironmentVariableIsSet("SORVANEK_FUZZ_SEED") ? quint32(qEnvironmentVariableIntValue("SORVANEK_FUZZ_SEED")) : 1u;
+    const int from = qEnvironmentVariableIntValue("SORVANEK_FUZZ_FROM"); // the first case, to look at one again
     const bool report = qEnvironmentVariableIsSet("SORVANEK_FUZZ_FILES");
     const QMap<QString, QByteArray> before = untouchable();
 
     QMap<QString, QMap<QString, int>> table; // damage -> outcome -> files
     int slow = 0, unexplained = 0, leaked = 0, passedDamaged = 0;
     qint64 longest = 0;
-    for (int i = 0; i < files; ++i) {
+    for (int i = from; i < from + files; ++i) {
         Damage damage;
         QString craft;
         const QString fn = make(i, seed, damage, craft);

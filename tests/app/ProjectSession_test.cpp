@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/ProjectSession.h"
 #include "data/TMDM.h"
 #include "support/ProgramFolder.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -164,6 +166,46 @@ TEST_F(ProjectSessionTest, NewProjectOverAnExistingName)
     prompter.saveAnswers = {program.path("fresh")};
     ASSERT_TRUE(session.NewProject());
     EXPECT_EQ(session.CurProjFileName, program.path("fresh.mdb"));
+}
+
+TEST_F(ProjectSessionTest, NewProjectWithoutItsTemplateLeavesTheExistingFileAndTheOpenProject)
+{
+    const QString existing = project("old.mdb", "95", {"INSERT INTO Places (PlaceName) VALUES ('kept')"});
+    ASSERT_TRUE(session.OpenFile(existing));
+    ASSERT_TRUE(QFile::remove(program.path("DB/Proj.mdb")));
+    prompter.dlgAnswers = {2}; // overwrite
+    prompter.saveAnswers = {existing};
+    EXPECT_FALSE(session.NewProject());
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].startsWith("پروژه جديد ساخته نشد: ")) << prompter.messages[0].toStdString();
+    EXPECT_EQ(queryFile(existing, "SELECT PlaceName FROM Places"), QStringList{"kept"});
+    EXPECT_TRUE(session.IsProjOpen);
+    EXPECT_EQ(session.CurProjFileName, existing);
+    EXPECT_EQ(QDir(program.path()).entryList({"old.mdb.*", "*.tmp"}, QDir::Files), QStringList{})
+        << "no temporary copy is left behind";
+}
+
+TEST_F(ProjectSessionTest, AProjectGivenOnTheCommandLineOpensAtStart)
+{
+    const QString fn = project("given.mdb");
+    EXPECT_EQ(CommandLine::projectFile({"sorvanek"}), QString());
+    EXPECT_EQ(CommandLine::projectFile({"sorvanek", "--reverse", fn}), QFileInfo(fn).absoluteFilePath()) << "options are skipped";
+    EXPECT_TRUE(CommandLine::openProject(session, {"sorvanek"}));
+    EXPECT_FALSE(session.IsProjOpen);
+
+    // A path relative to the folder the program is started in.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(program.path());
+    EXPECT_EQ(CommandLine::projectFile({"sorvanek", "given.mdb"}), QFileInfo(fn).absoluteFilePath());
+    EXPECT_TRUE(CommandLine::openProject(session, {"sorvanek", "given.mdb"}));
+    QDir::setCurrent(cwd);
+    EXPECT_TRUE(session.IsProjOpen);
+    EXPECT_EQ(QFileInfo(session.CurProjFileName), QFileInfo(fn));
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
+
+    EXPECT_FALSE(CommandLine::openProject(session, {"sorvanek", program.path("missing.mdb")}));
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(prompter.messages[0], QString("فايل «%1» پيدا نشد.").arg(QDir::toNativeSeparators(program.path("missing.mdb"))));
 }
 
 TEST_F(ProjectSessionTest, SaveUnderANewName)

@@ -109,8 +109,8 @@ TEST_F(TMDMTest, ItemCodesSplitIntoChapterAndDiscipline)
 TEST_F(TMDMTest, RefusedSaveReopensOnTheSameRowWithTheStoredValues)
 {
     openDemo();
-    mdm.ADOConnectionProject->exec("CREATE TRIGGER refuse BEFORE UPDATE ON Params WHEN new.Value = 'x'"
-                                   " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // Triggers never run in a project file, so the refusal is a constraint the file carries.
+    mdm.ADOConnectionProject->exec("ALTER TABLE Params ADD COLUMN guard INTEGER CHECK (Value <> 'x')");
     Dataset *params = mdm.ATProjParams;
     params->moveTo(3);
     const QString stored = params->asString("Value");

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 
 // Places with measurement rows, and an item list for lookups.
@@ -285,6 +287,45 @@ TEST_F(DatasetTest, ARefusedValueLeavesTheRowAsItWas)
     EXPECT_THROW(t.setValue("noP", "دو"), DbError);
     EXPECT_EQ(t.state(), Dataset::State::Browse) << "not put in editing";
     EXPECT_DOUBLE_EQ(t.asDouble("noP"), 2);
+}
+
+TEST_F(DatasetTest, TypedTextBecomesANumberTheMoneyTypeHoldsOrIsRefusedByName)
+{
+    TableDataset t("ATItems", nullptr, &conn, "Items");
+    t.setNonNegative("phi");
+    t.setCaption("phi", "في");
+    t.open();
+    struct Case { QString field; QVariant value; QVariant stored; };
+    const Case cases[] = {
+        {"phi", "1,250,000", 1250000.0},
+        {"phi", "۱۲۵۰٫۵", 1250.5},
+        {"phi", "-1", QVariant()},
+        {"phi", "9223372036854775807", QVariant()},
+        {"phi", "nan", QVariant()},
+        {"phi", "inf", QVariant()},
+        {"phi", "1e308", QVariant()},
+        {"phi", std::numeric_limits<double>::quiet_NaN(), QVariant()},
+        {"phi", std::numeric_limits<double>::infinity(), QVariant()},
+        {"MasterItem", "10010103", qlonglong(10010103)},
+        {"MasterItem", "10010103.5", QVariant()},
+    };
+    for (const Case &c : cases) {
+        const std::string name = (c.field + " " + c.value.toString()).toStdString();
+        if (c.stored.isValid()) {
+            ASSERT_NO_THROW(t.setValue(c.field, c.value)) << name;
+            EXPECT_EQ(t.value(c.field), c.stored) << name;
+            t.cancel();
+            continue;
+        }
+        try {
+            t.setValue(c.field, c.value);
+            ADD_FAILURE() << "taken: " << name;
+        } catch (const DbError &e) {
+            if (c.field == "phi")
+                EXPECT_TRUE(e.text().contains("«في»") && e.text().contains("0 تا 99,999,999,999")) << e.text().toStdString();
+        }
+        EXPECT_EQ(t.state(), Dataset::State::Browse) << name;
+    }
 }
 
 } // namespace

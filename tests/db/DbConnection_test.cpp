@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -62,6 +63,34 @@ TEST_F(DbConnectionTest, OpensInSafeModes)
     // Defensive mode: the schema cannot be written behind the engine's back.
     conn.exec("PRAGMA writable_schema=ON");
     EXPECT_THROW(conn.exec("UPDATE sqlite_master SET sql='x'"), DbError);
+    conn.exec("PRAGMA writable_schema=OFF");
+    // No trigger of a file runs.
+    conn.exec("CREATE TRIGGER wipe AFTER INSERT ON t BEGIN DELETE FROM t; END");
+    conn.exec("INSERT INTO t (v) VALUES (1)");
+    EXPECT_EQ(conn.scalar("SELECT count(*) FROM t").toInt(), 1);
+}
+
+TEST_F(DbConnectionTest, ReadsAreBoundedInSizeAndTime)
+{
+    ASSERT_TRUE(makeDatabase(path("big.mdb"), {"CREATE TABLE t (v TEXT)",
+                                               QString("INSERT INTO t VALUES (zeroblob(%1))").arg(DbConnection::ValueLimit + 1)}));
+    DbConnection conn("c");
+    ASSERT_TRUE(conn.open(path("big.mdb")));
+    EXPECT_THROW(conn.scalar("SELECT v FROM t"), DbError) << "a value beyond the limit is never read";
+
+    const QString endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n";
+    conn.setDeadline(200);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        conn.scalar(endless);
+        ADD_FAILURE() << "an endless query ended";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.text().contains("interrupted")) << e.text().toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 5000);
+    conn.clearDeadline();
+    EXPECT_EQ(conn.scalar("SELECT count(*) FROM t").toInt(), 1) << "without a deadline statements run as before";
 }
 
 TEST_F(DbConnectionTest, NamesAreMatchedWithoutRegardToCase)

@@ -31,14 +31,6 @@ TEST(FieldBinderTextTest, NumbersUnderADigitMaskAreRightJustified)
                                                                      << c.mask.toStdString();
 }
 
-TEST(FieldBinderTextTest, PersianAndArabicIndicDigitsBecomeLatin)
-{
-    EXPECT_EQ(FieldBinder::asciiDigits("۹۵۰۱۰۱"), "950101");
-    EXPECT_EQ(FieldBinder::asciiDigits("٠١٢٣٤٥٦٧٨٩"), "0123456789");
-    EXPECT_EQ(FieldBinder::asciiDigits("۱٫۲۵"), "1.25");
-    EXPECT_EQ(FieldBinder::asciiDigits("1.5 الف"), "1.5 الف");
-}
-
 class FieldBinderTest : public ::testing::Test
 {
 protected:
@@ -88,12 +80,21 @@ TEST_F(FieldBinderTest, LineEditFollowsTheCurrentRowAndWritesWhatIsTyped)
     EXPECT_EQ(no.text(), "3");
     EXPECT_EQ(date.text(), "");
 
-    // A number the field cannot take is refused, and the edit shows the field again.
+    // Text that is no number yet stays as typed, without a word, until the field is
+    // left; then it is refused naming the field, stays to be mended, and holds up a save.
     no.selectAll();
     type(&no, "x");
-    EXPECT_EQ(prompter.messages.size(), 1);
-    EXPECT_EQ(no.text(), "3");
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(no.text(), "x");
+    emit no.editingFinished();
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].contains("«No»")) << prompter.messages[0].toStdString();
+    EXPECT_EQ(no.text(), "x");
     EXPECT_EQ(rows->value("No"), 3);
+    EXPECT_EQ(rows->post(), Dataset::PostResult::Refused);
+    EXPECT_EQ(prompter.messages.size(), 2);
+    rows->cancel();
+    EXPECT_EQ(no.text(), "3");
 
     rows->close();
     EXPECT_FALSE(no.isEnabled());
@@ -101,6 +102,35 @@ TEST_F(FieldBinderTest, LineEditFollowsTheCurrentRowAndWritesWhatIsTyped)
     rows->open();
     EXPECT_TRUE(no.isEnabled());
     EXPECT_EQ(no.text(), "1");
+}
+
+TEST_F(FieldBinderTest, NumbersStartedWithASignOrAPointAreWrittenWhenComplete)
+{
+    QLineEdit no;
+    no.setAccessibleName("شماره");
+    new FieldBinder(&no, rows, "No");
+    no.selectAll();
+    type(&no, "-");
+    EXPECT_EQ(no.text(), "-");
+    EXPECT_EQ(rows->state(), Dataset::State::Browse) << "a lone minus is not written";
+    type(&no, "۷");
+    EXPECT_EQ(no.text(), "-۷");
+    EXPECT_EQ(rows->value("No"), -7);
+    EXPECT_EQ(rows->post(), Dataset::PostResult::Posted);
+    EXPECT_EQ(queryFile(dir.filePath("s.mdb"), "SELECT No FROM S WHERE ID = 1"), QStringList{"-7"});
+
+    // A text still not a number when the row is saved: the save says so by the field's
+    // name, and the row keeps what else was typed.
+    no.selectAll();
+    type(&no, "-");
+    rows->setValue("Kind", "ديگر");
+    EXPECT_EQ(rows->post(), Dataset::PostResult::Refused);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].contains("«شماره»")) << prompter.messages[0].toStdString();
+    EXPECT_EQ(rows->value("Kind"), "ديگر");
+    type(&no, "1,000");
+    EXPECT_EQ(rows->post(), Dataset::PostResult::Posted);
+    EXPECT_EQ(queryFile(dir.filePath("s.mdb"), "SELECT No || Kind FROM S WHERE ID = 1"), QStringList{"-1000ديگر"});
 }
 
 TEST_F(FieldBinderTest, ComboBoxShowsAndWritesItsChoices)

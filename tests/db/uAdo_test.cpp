@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 namespace {
 
 // A table dataset that manages its own opening: helpers must leave it alone.
@@ -99,6 +101,8 @@ TEST_F(uAdoTest, CleanDeletesEveryRowItCanAndNeverLoops)
     const QString path = file("a.mdb", 5);
     ASSERT_TRUE(makeDatabase(path, {"CREATE TRIGGER keep BEFORE DELETE ON T WHEN old.v = 3 BEGIN SELECT RAISE(ABORT, 'kept'); END"}));
     uAdo::ConnectToDbAccess(&conn, path);
+    // Connections run no triggers; this one does, so that the engine refuses one delete.
+    sqlite3_db_config(conn.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
     TableDataset t("AT", nullptr, &conn, "T");
     t.open();
     uAdo::TADOTable_Clean(&t);

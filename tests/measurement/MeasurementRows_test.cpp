@@ -212,4 +212,17 @@ TEST_F(MeasurementRowsTest, CopyStopsOnBadSourceOrMissingItem)
     EXPECT_FALSE(mdm.ATRizMetre->isEditing());
 }
 
+TEST_F(MeasurementRowsTest, CopyFromAStatementThatDoesNotExistSaysSo)
+{
+    statements.appendNew();
+    mdm.ATSoratvaziyat->setValue("SoratvaziyatNo", 3);
+    mdm.ATSoratvaziyat->setValue("type", "موقت");
+    mdm.ATSoratvaziyat->setValue("StartDate", 950701);
+    mdm.ATSoratvaziyat->setValue("EndDate", 950930);
+    const QStringList rowsBefore = queryFile(fn, "SELECT count(*) FROM RizMetre");
+    EXPECT_EQ(statements.copyFrom("۴۲"), -1);
+    EXPECT_EQ(prompter.messages, QStringList{"صورت وضعيتي با شماره 42 وجود ندارد؛ چيزي کپي نشد."});
+    EXPECT_EQ(queryFile(fn, "SELECT count(*) FROM RizMetre"), rowsBefore);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/RecordingPrompter.h"
 #include "support/TempDatabase.h"
 #include "util/db/QueryDataset.h"
+#include "util/TypedNumber.h"
 #include "util/db/TableDataset.h"
 #include "util/ui/DBGrid.h"
 
@@ -95,6 +96,17 @@ protected:
         QTest::keyClick(e, Qt::Key_Backspace);
         for (const QChar c : text) // any script, as a keyboard layout sends it
             QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    // Key by key through the edit's own key handling, Persian characters as a Persian
+    // keyboard layout sends them.
+    static void keyClicks(QLineEdit *e, const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(e, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
     int storedRows(const QString &where = "1") { return queryFile(fn, "SELECT count(*) FROM RizMetre WHERE " + where).value(0).toInt(); }
 };
@@ -253,6 +265,77 @@ TEST_F(TFRizMetreTest, RelatedItemsWindowAddsTheTickedItems)
     EXPECT_EQ(rowsGrid()->model()->rowCount(), 53);
     EXPECT_EQ(queryFile(program.path("DB/95.mdb"), "SELECT count(*) FROM RELS WHERE Status <> 0"), QStringList{"0"});
     EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+// Deductions are everyday work: a minus, a leading point and Persian digits are typed key
+// by key into the contractor's quantity as into any measure, and the row saves them.
+TEST_F(TFRizMetreTest, NegativeAndFractionalMeasuresAreTypedKeyByKey)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    rowsGrid()->setCurrentIndex(rows().index(0, 0));
+    const qint64 id = rows().rowId();
+    click("ويرايش");
+    struct Case { QString field; QString keys; QString stored; };
+    const Case cases[] = {
+        {"QuantityP", "-5", "-5.0"},
+        {"QuantityN", ".5", "0.5"},
+        {"QuantityK", "-۲٫۵", "-2.5"},
+        {"lengthP", "1,250", "1250.0"},
+    };
+    for (const Case &c : cases) {
+        QLineEdit *e = edit(c.field);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        keyClicks(e, c.keys);
+        EXPECT_EQ(e->text(), c.keys) << c.field.toStdString();
+        edit("Notify")->setFocus(); // the field is left
+        EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
+    }
+    EXPECT_TRUE(shown("BahaP")->text().startsWith('-')) << shown("BahaP")->text().toStdString();
+    if (const QString shots = qEnvironmentVariable("SORVANEK_SHOTS"); !shots.isEmpty())
+        window->grab().save(shots + "/measurement-negative-row.png");
+    click("ذخيره");
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
+    EXPECT_FALSE(rows().isEditing());
+    EXPECT_EQ(queryFile(fn, QString("SELECT QuantityP || '|' || QuantityN || '|' || QuantityK || '|' || lengthP FROM RizMetre WHERE ID = %1").arg(id)),
+              QStringList{"-5.0|0.5|-2.5|1250.0"});
+    EXPECT_LT(rows().asMoney("BahaP"), Money());
+}
+
+// A text that is no amount is refused once the field is left, by the field's name, and
+// the row keeps the rest of what was typed until it is mended.
+TEST_F(TFRizMetreTest, AMeasureThatIsNoNumberIsRefusedByNameAndTheRowKeepsItsInput)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    rowsGrid()->setCurrentIndex(rows().index(1, 0));
+    const qint64 id = rows().rowId();
+    const QStringList stored = queryFile(fn, QString("SELECT noP || '|' || ifnull(Notify, '') FROM RizMetre WHERE ID = %1").arg(id));
+    click("ويرايش");
+    type(edit("Notify"), "کسر بازشو");
+    for (const QString bad : {"nan", "inf", "1e308", "9223372036854775807"}) {
+        prompter.messages.clear();
+        QLineEdit *e = edit("noP");
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        keyClicks(e, bad);
+        edit("Notify")->setFocus();
+        ASSERT_EQ(prompter.messages.size(), 1) << bad.toStdString();
+        EXPECT_EQ(prompter.messages[0], TypedNumber::refusal("تعداد پيمانکار", bad));
+        EXPECT_EQ(e->text(), bad);
+        click("ذخيره");
+        EXPECT_TRUE(rows().isEditing()) << bad.toStdString();
+        EXPECT_EQ(edit("Notify")->text(), "کسر بازشو");
+        EXPECT_EQ(queryFile(fn, QString("SELECT noP || '|' || ifnull(Notify, '') FROM RizMetre WHERE ID = %1").arg(id)), stored);
+    }
+    type(edit("noP"), "۳");
+    click("ذخيره");
+    EXPECT_FALSE(rows().isEditing());
+    EXPECT_EQ(queryFile(fn, QString("SELECT noP || '|' || Notify FROM RizMetre WHERE ID = %1").arg(id)),
+              QStringList{"3.0|کسر بازشو"});
 }
 
 } // namespace

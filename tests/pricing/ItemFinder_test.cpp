@@ -188,8 +188,27 @@ TEST_F(ItemFinderTest, AnEmptyTemplateTakesItsFirstJobAtTheTop)
               (QStringList{"نخست/1/1.0", "دوم/1/2.0"}));
 }
 
+TEST_F(ItemFinderTest, DeletingAJobAsksWithWhatGoesAndKeepsEverythingUnlessTold)
+{
+    const QStringList jobs = onDisk("SELECT count(*) FROM Job");
+    const QStringList items = onDisk("SELECT count(*) FROM JobItems");
+    const int branchItems = onDisk("SELECT count(*) FROM JobItems WHERE JobId IN ('3', '4', '5', '6')").value(0).toInt();
+    prompter.dlgAnswers = {0}; // انصراف
+    EXPECT_FALSE(finder.deleteJob(3));
+    ASSERT_EQ(prompter.questions.size(), 1);
+    const QString name = finder.jobsToTree().nodes()[finder.jobsToTree().nodeOf(3)].text;
+    EXPECT_EQ(prompter.questions[0],
+              QString("شغل «%1» با 3 شغل زير مجموعه آن و %2 آيتم فهرست هاي آنها براي همه پروژه ها حذف مي شود. حذف شود؟")
+                  .arg(name)
+                  .arg(branchItems));
+    EXPECT_EQ(onDisk("SELECT count(*) FROM Job"), jobs);
+    EXPECT_EQ(onDisk("SELECT count(*) FROM JobItems"), items);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
 TEST_F(ItemFinderTest, DeletingAJobTakesItsBranchAndItems)
 {
+    prompter.dlgAnswers = {1}; // حذف
     ASSERT_TRUE(finder.deleteJob(3)); // jobs 4 to 6 are its branch
     EXPECT_EQ(onDisk("SELECT count(*) FROM Job WHERE ID BETWEEN 3 AND 6"), QStringList{"0"});
     EXPECT_EQ(onDisk("SELECT count(*) FROM JobItems WHERE JobId IN ('3', '4', '5', '6')"), QStringList{"0"});

@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <limits>
+
 namespace {
 
 const QString UserListsOnly = "در فهارس 91 تا 93 قابل اجراست";
@@ -208,6 +210,56 @@ TEST_F(PriceListBrowserTest, AUnitPriceChangesOnlyWhenTheUserAnswersOk)
     // The browser stays on the item, which shows its new price.
     EXPECT_EQ(mdm.ATQPL->asInt("MasterItem"), 10010402);
     EXPECT_EQ(mdm.ATQPL->asMoney("phi").roundedRials(), 275000);
+}
+
+TEST_F(PriceListBrowserTest, AUnitPriceOutsideWhatAnAmountHoldsIsRefused)
+{
+    choose(10, 1);
+    ASSERT_TRUE(mdm.ATQPL->locate("MasterItem", 10010402));
+    const qint64 id = mdm.ATQPL->asInt("PriceList.ID");
+    prompter.inputAnswers = {{1, std::numeric_limits<qint64>::max()}, {1, -5}};
+    browser.changeUnitPrice();
+    browser.changeUnitPrice();
+    EXPECT_EQ(priceListCount("ID = ? AND phi = 260100", {id}), 1);
+    ASSERT_EQ(prompter.messages.size(), 2);
+    for (const QString &m : prompter.messages)
+        EXPECT_TRUE(m.contains("«في»") && m.contains("0 تا 99,999,999,999")) << m.toStdString();
+}
+
+// Lookups and calculated fields never depend on what the browser shows: the browser
+// narrowed to chapter 1 of a list, the measurement rows of every other chapter keep their
+// description, unit, price and amounts, and a row of another chapter still saves.
+TEST_F(PriceListBrowserTest, MeasurementLookupsDoNotFollowTheBrowsersFilter)
+{
+    Dataset &rows = *mdm.ATRizMetre;
+    rows.setFiltered(false);
+    rows.open();
+    const auto snapshot = [&] {
+        QStringList values;
+        for (int r = 0; r < rows.recordCount(); ++r)
+            for (const char *f : {"ItemDesc", "Unit", "phi", "BahaP", "BahaN", "Bahak"})
+                values << rows.valueAt(r, f).toString();
+        return values;
+    };
+    const QStringList before = snapshot();
+    int otherChapter = -1;
+    for (int r = 0; r < rows.recordCount() && otherChapter < 0; ++r)
+        if (TMDM::ItemToFasl(Dataset::toInt(rows.valueAt(r, "Item"))) != 1)
+            otherChapter = r;
+    ASSERT_GE(otherChapter, 0);
+    ASSERT_NE(Money::fromVariant(rows.valueAt(otherChapter, "phi")), Money());
+
+    choose(10, 1); // the user looks at chapter 1 and closes the browser
+    ASSERT_TRUE(mdm.ATQPL->isFiltered());
+    ASSERT_FALSE(shownItems().contains(Dataset::toInt(rows.valueAt(otherChapter, "Item"))));
+    EXPECT_EQ(snapshot(), before);
+
+    // Saving the row runs the item check, which leaves the browser's filter alone.
+    ASSERT_TRUE(rows.moveTo(otherChapter));
+    rows.setValue("noP", 3);
+    EXPECT_EQ(rows.post(), Dataset::PostResult::Posted) << prompter.messages.join('\n').toStdString();
+    EXPECT_TRUE(mdm.ATQPL->isFiltered());
+    EXPECT_NE(Money::fromVariant(rows.value("phi")), Money());
 }
 
 TEST_F(PriceListBrowserTest, AStarItemOfTheCurrentChapterTakesTheCodeAfterTheLastItemShown)

@@ -4,6 +4,7 @@
 #include "support/ProgramFolder.h"
 #include "support/RecordingPrompter.h"
 #include "util/db/DbConnection.h"
+#include "util/db/DbError.h"
 #include "util/db/TableDataset.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,27 @@ TEST_F(StarItemsTest, AChosenItemIsCopiedIntoTheCurrentAgreedPriceRowUnsaved)
     EXPECT_EQ(prices->asString("UnitName"), mdm.ATQPL->asString("UnitName"));
     EXPECT_EQ(prices->asMoney("phi").roundedRials(), 260100);
     EXPECT_EQ(mdm.ADOConnectionProject->scalar("SELECT count(*) FROM StarPriceList_Phi").toInt(), 0);
+}
+
+// The largest 64-bit number as an agreed price used to be stored, and a row of quantity
+// 2 then showed a negative amount; a price is now refused unless it is an amount.
+TEST_F(StarItemsTest, AnAgreedPriceThatIsNoAmountIsRefusedByName)
+{
+    ASSERT_TRUE(mdm.ATQPL->locate("MasterItem", 10010402));
+    star->takeChosenItem();
+    Dataset *prices = mdm.ATStarPL_Phi;
+    for (const QString typed : {"9223372036854775807", "-1", "nan", "inf", "1e308"}) {
+        try {
+            prices->setValue("phi", typed);
+            ADD_FAILURE() << "taken: " << typed.toStdString();
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.text().contains("0 تا 99,999,999,999")) << e.text().toStdString();
+        }
+        EXPECT_EQ(prices->asMoney("phi").roundedRials(), 260100) << typed.toStdString();
+    }
+    prices->setValue("phi", "۳۰۰٬۰۰۰");
+    EXPECT_EQ(prices->post(), Dataset::PostResult::Posted);
+    EXPECT_EQ(mdm.ADOConnectionProject->scalar("SELECT phi FROM StarPriceList_Phi").toLongLong(), 300000);
 }
 
 } // namespace

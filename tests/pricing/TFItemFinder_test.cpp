@@ -127,6 +127,7 @@ TEST_F(TFItemFinderTest, CommandsChangeTheTreeAndTheJobs)
     EXPECT_EQ(onDisk(QString("SELECT Name FROM Job WHERE ID = %1").arg(below)), QStringList{"قطع برق و گاز"});
 
     tree()->setCurrentItem(nodeOf(beside));
+    prompter.dlgAnswers = {1}; // the user agrees
     click("Button4"); // delete, with the job below it
     EXPECT_EQ(nodeOf(beside), nullptr);
     EXPECT_EQ(nodeOf(below), nullptr);

@@ -183,7 +183,7 @@ TEST_F(TFProjSettingsTest, CoefficientsAreEditedSavedAndCancelled)
     EXPECT_FALSE(editable(chosen, "Name"));
 
     // A save the database refuses leaves the row in editing without a word.
-    mdm.ADOConnectionProject->exec("CREATE TRIGGER no_update BEFORE UPDATE ON ProjFahares BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    mdm.ADOConnectionProject->exec("ALTER TABLE ProjFahares ADD COLUMN guard INTEGER CHECK (ZaribSayer <> 2)");
     typeInto(chosen, "ZaribSayer", "2");
     click("ذخيره", 0);
     EXPECT_TRUE(mdm.ATFaharesProj->isEditing());

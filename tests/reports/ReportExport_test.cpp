@@ -75,7 +75,9 @@ TEST(ReportTableTest, ReadsPrintedFiguresBackAsNumbers)
         {"1,234,567.12", true, 1234567.12, 2}, {"-1,234", true, -1234, 0}, {"0.0500", true, 0.05, 4},
         {"10040101", true, 10040101, 0},       {"0.3", true, 0.3, 1},      {"1.5e+20", true, 1.5e20, 0},
         {"", false, 0, 0},                     {"10040101 *", false, 0, 0}, {"0.1*1*1*1", false, 0, 0},
-        {"12,34", false, 0, 0},                {"پيمانکار", false, 0, 0},
+        {"12,34", false, 0, 0},                {"پيمانکار", false, 0, 0},  {"1,234,56", false, 0, 0},
+        {"1234,567", false, 0, 0},             {",123", false, 0, 0},       {"1.", false, 0, 0},
+        {"-", false, 0, 0},                    {"1e", false, 0, 0},
     };
     for (const auto &c : cases) {
         int decimals = -1;

@@ -1,3 +1,4 @@
+#include "util/TypedNumber.h"
 #include "util/ui/udlg.h"
 
 #include "util/ui/TDlg.h"
@@ -148,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TfGetInput *d) { typeText(d, QStringLiteral("1234")); button(d, 2)->click(); }, 1, 1234},
         InputCase{"EnterKey",
                   [](TfGetInput *d) {
-                      typeText(d, QStringLiteral("-9000000000000"));
+                      typeText(d, QStringLiteral("-9000000000"));
                       typeKey(d->findChild<QLineEdit *>(QStringLiteral("Edit1")), Qt::Key_Return);
                   },
-                  1, -9000000000000},
+                  1, -9000000000},
         InputCase{"OkUnchanged", [](TfGetInput *d) { button(d, 2)->click(); }, 1, 77},
         InputCase{"CancelButton",
                   [](TfGetInput *d) { typeText(d, QStringLiteral("5")); button(d, 1)->click(); }, 2, 77},
@@ -196,7 +197,7 @@ TEST(GetInt64, ANonNumberIsRefusedWithAMessageAndTheWindowStaysOpen)
     qint64 val = 7;
     EXPECT_EQ(udlg::GetInt64(QStringLiteral("عدد"), val, QStringLiteral("ورودي")), 2);
     EXPECT_EQ(val, 7);
-    EXPECT_EQ(said, QStringLiteral("«12a» عدد صحیح معتبری نیست."));
+    EXPECT_EQ(said, TypedNumber::refusal(QStringLiteral("مقدار"), QStringLiteral("12a"), {.whole = true}));
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(keptText, QStringLiteral("12a"));
 }
@@ -234,13 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, GetInt64Text,
     ::testing::Values(
         ParseCase{"0", 0}, ParseCase{"-5", -5}, ParseCase{"+5", 5}, ParseCase{"007", 7},
-        ParseCase{"9223372036854775807", std::numeric_limits<qint64>::max()},
-        ParseCase{"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        ParseCase{"99999999999", 99999999999}, ParseCase{"-99,999,999,999", -99999999999},
         ParseCase{"۱۲۳۴", 1234},         // Persian keyboard layout
         ParseCase{"٤٥", 45},             // Arabic-Indic digits
+        ParseCase{"1,000", 1000}, ParseCase{"۱٬۰۰۰", 1000}, ParseCase{" 5", 5}, ParseCase{"5 ", 5},
         ParseCase{"", std::nullopt}, ParseCase{"-", std::nullopt}, ParseCase{"--5", std::nullopt},
-        ParseCase{" 5", std::nullopt}, ParseCase{"5 ", std::nullopt}, ParseCase{"1,000", std::nullopt},
         ParseCase{"1.5", std::nullopt}, ParseCase{"12a", std::nullopt}, ParseCase{"5-", std::nullopt},
-        ParseCase{"9223372036854775808", std::nullopt})); // one past the largest
+        ParseCase{"1,00", std::nullopt},
+        // Beyond what an amount holds: refused, never wrapped round.
+        ParseCase{"100000000000", std::nullopt}, ParseCase{"9223372036854775807", std::nullopt},
+        ParseCase{"9223372036854775808", std::nullopt}));
 
 } // namespace

@@ -143,7 +143,9 @@ QWidget *TFRizMetre::buildEditor()
     auto *grid = new QGridLayout(panel);
     // The row: item, description, and what the price list says of the item.
     grid->addWidget(new QLabel(QStringLiteral("آيتم"), panel), 0, 0);
-    grid->addWidget(bound(QStringLiteral("Item"), 9), 0, 1, 1, 2);
+    QLineEdit *item = bound(QStringLiteral("Item"), 9);
+    item->setAccessibleName(QStringLiteral("آيتم"));
+    grid->addWidget(item, 0, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("واحد"), panel), 0, 3);
     grid->addWidget(shown(QStringLiteral("Unit"), 6), 0, 4, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("في"), panel), 0, 6);
@@ -167,8 +169,11 @@ QWidget *TFRizMetre::buildEditor()
     for (int s = 0; s < sets.size(); ++s) {
         const QString &x = sets[s].second;
         grid->addWidget(new QLabel(sets[s].first, panel), 4 + s, 0);
-        for (int m = 0; m < measures.size(); ++m)
-            grid->addWidget(bound(measures[m] + x, 7), 4 + s, m + 1);
+        for (int m = 0; m < measures.size(); ++m) {
+            QLineEdit *measure = bound(measures[m] + x, 7);
+            measure->setAccessibleName(heads[m] + QLatin1Char(' ') + sets[s].first); // "مقدار پيمانکار" in messages
+            grid->addWidget(measure, 4 + s, m + 1);
+        }
         grid->addWidget(shown(x == QLatin1String("K") ? QStringLiteral("Bahak") : QStringLiteral("Baha") + x, 12),
                         4 + s, 8);
     }

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-bool ReportDocument::paintAll(QPagedPaintDevice &device) const
+bool ReportDocument::paintAll(QPagedPaintDevice &device, const Progress &progress) const
 {
     QPainter p;
     if (!p.begin(&device))
@@ -14,11 +14,13 @@ bool ReportDocument::paintAll(QPagedPaintDevice &device) const
         if (i > 0)
             device.newPage();
         paintPage(p, i, QRectF(0, 0, device.width(), device.height()));
+        if (progress)
+            progress(i + 1, pageCount());
     }
     return p.end();
 }
 
-bool ReportDocument::writePdf(const QString &fileName, QString *error) const
+bool ReportDocument::writePdf(const QString &fileName, QString *error, const Progress &progress) const
 {
     bool painted = false;
     {
@@ -27,7 +29,7 @@ bool ReportDocument::writePdf(const QString &fileName, QString *error) const
         writer.setTitle(title());
         writer.setPageSize(QPageSize(pageSizeMm(), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        painted = paintAll(writer);
+        painted = paintAll(writer, progress);
     }
     // The writer reports an unwritable file only through an inactive painter; a missing
     // file afterwards catches what it does not.

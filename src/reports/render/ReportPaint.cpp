@@ -1,9 +1,12 @@
 #include "reports/render/ReportPaint.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QRectF>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace ReportPaint {
 
@@ -40,7 +43,27 @@ double textHeight(const QFont &font, const QString &text, double width)
 {
     if (text.isEmpty())
         return 0;
-    const QRectF r = QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignRight, text);
+    // Most cells hold one short line: a figure fits when its widest possible advance does,
+    // and another text when its measured advance does; both are far cheaper than laying it
+    // out with wrapping.
+    const QFontMetricsF metrics(font);
+    static const QString figureChars = QStringLiteral("0123456789,.-");
+    if (text.size() <= 24 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return figureChars.contains(c); })) {
+        // The report's faces live as long as the program; their widest figure is kept.
+        static QHash<const QFont *, double> widestOf;
+        auto widest = widestOf.find(&font);
+        if (widest == widestOf.end()) {
+            double w = 0;
+            for (const QChar c : figureChars)
+                w = qMax(w, metrics.horizontalAdvance(c));
+            widest = widestOf.insert(&font, w);
+        }
+        if (*widest * text.size() <= width)
+            return metrics.height();
+    }
+    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width)
+        return metrics.height();
+    const QRectF r = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignRight, text);
     return r.height();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QTextOption>
@@ -89,17 +90,21 @@ double ReportPainter::lineHeight(const ReportLine &line) const
 
 void ReportPainter::paginate()
 {
+    QList<double> heights;
+    heights.reserve(m_content.lines.size());
+    for (const ReportLine &line : m_content.lines)
+        heights << lineHeight(line);
     m_pages.append(Page{});
     double y = m_bodyTop;
     for (int i = 0; i < m_content.lines.size(); ++i) {
         const ReportLine &line = m_content.lines[i];
         // A line taller than a whole body is cut at the page's foot rather than looping.
-        const double h = qMin(lineHeight(line), m_bodyBottom - m_bodyTop);
+        const double h = qMin(heights[i], m_bodyBottom - m_bodyTop);
         // A group's header goes with the group's first line, never alone at a page's foot.
         double needed = h;
         for (int next = i + 1; line.kind == ReportLine::Kind::GroupHeader && next < m_content.lines.size(); ++next) {
             const ReportLine &following = m_content.lines[next];
-            needed += lineHeight(following);
+            needed += heights[next];
             if (following.kind != ReportLine::Kind::GroupHeader || following.newPage)
                 break;
         }
@@ -210,16 +215,24 @@ void ReportPainter::paintLine(QPainter &p, const ReportLine &line, double y, dou
         return;
     }
     const QList<QRectF> rects = columnRects(y, height);
+    // Hundreds of thousands of cells go into a large report: the white page needs no
+    // fill, an empty cell no text, and the two faces are made once.
+    const QColor fill = fillOf(line);
+    if (fill != Qt::white)
+        p.fillRect(QRectF(rects.last().topLeft(), rects.first().bottomRight()), fill);
+    const bool bold = isBoldLine(line);
+    static const QFont figures = figuresFont(bodyFont());
+    static const QFont boldFigures = figuresFont(boldFont());
     for (int i = 0; i < rects.size(); ++i) {
-        p.fillRect(rects[i], fillOf(line));
-        p.setPen(QPen(Qt::black, 2));
         p.drawRect(rects[i]);
+        const QString &text = i < line.cells.size() ? line.cells[i] : QString();
+        if (text.isEmpty())
+            continue;
         p.save();
-        p.setClipRect(rects[i]);
+        p.setClipRect(rects[i], Qt::IntersectClip);
         const bool numeric = m_content.columns[i].numeric;
-        p.setFont(numeric ? figuresFont(isBoldLine(line) ? boldFont() : bodyFont())
-                          : (isBoldLine(line) ? boldFont() : bodyFont()));
-        drawText(p, rects[i], line.cells.value(i), numeric);
+        p.setFont(numeric ? (bold ? boldFigures : figures) : (bold ? boldFont() : bodyFont()));
+        drawText(p, rects[i], text, numeric);
         p.restore();
     }
 }

@@ -881,7 +881,7 @@ Dataset::PostResult Dataset::post()
     // Typed text not yet written goes in first; one that cannot refuses the save.
     const auto pending = m_pendingInputs;
     for (auto it = pending.begin(); it != pending.end(); ++it)
-        if (m_pendingInputs.contains(it.key()) && !it.value())
+        if (m_pendingInputs.contains(it.key()) && !it.value()())
             return PostResult::Refused;
     if (!isEditing())
         return PostResult::Posted;

@@ -76,6 +76,12 @@ void FieldBinder::refresh()
     m_widget->setEnabled(active);
     const QVariant value = active ? m_dataset->value(m_field) : QVariant();
     if (m_edit) {
+        const int index = active ? m_dataset->fieldIndex(m_field) : -1;
+        if (index >= 0 && isNumericKind(m_dataset->fields()[index].kind) && m_edit->layoutDirection() != Qt::LeftToRight) {
+            // A number reads left to right, its minus in front, even in a right-to-left form.
+            m_edit->setLayoutDirection(Qt::LeftToRight);
+            m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         const QString text = displayText(value, m_edit->inputMask());
         if (m_edit->text() != text)
             m_edit->setText(text);

@@ -1,5 +1,7 @@
 #include "util/ui/TfGetInput.h"
 
+#include "util/TypedNumber.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,22 +63,10 @@ void TfGetInput::setValue(qint64 val)
 
 std::optional<qint64> TfGetInput::toInt64(const QString &text)
 {
-    QString latin;
-    latin.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isDigit())
-            latin += QLatin1Char(char('0' + c.digitValue()));
-        else if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && i == 0)
-            latin += c;
-        else
-            return std::nullopt;
-    }
-    bool ok = false;
-    const qint64 v = latin.toLongLong(&ok); // fails on an empty text, a lone sign, overflow
-    if (!ok)
+    const std::optional<double> v = TypedNumber::read(text, {.whole = true});
+    if (!v)
         return std::nullopt;
-    return v;
+    return qint64(*v);
 }
 
 void TfGetInput::accept()
@@ -86,7 +76,7 @@ void TfGetInput::accept()
     if (!v) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
                         text.isEmpty() ? QStringLiteral("عددی وارد نشده است.")
-                                       : QStringLiteral("«%1» عدد صحیح معتبری نیست.").arg(text),
+                                       : TypedNumber::refusal(QStringLiteral("مقدار"), text, {.whole = true}),
                         QMessageBox::Ok, this);
         box.setLayoutDirection(Qt::RightToLeft);
         box.exec();

@@ -22,9 +22,8 @@ public:
     // The number accepted with OK.
     qint64 value() const { return m_value; }
 
-    // The edit text as a 64-bit whole number: an optional sign and digits, nothing
-    // else (no blanks, no separators). Persian and Arabic-Indic digits count as digits,
-    // since a Persian keyboard layout types them.
+    // The edit text as a whole number, read as every typed number is (TypedNumber):
+    // Persian and Arabic-Indic digits, thousands separators, within the range of amounts.
     static std::optional<qint64> toInt64(const QString &text);
 
     void accept() override;
