@@ -55,7 +55,8 @@ QString SorvanekCli::help()
         "\n"
         "Usage:\n"
         "  sorvanek-cli report NAME --project FILE [--statement N | --all-statements]\n"
-        "               [--place N | --each-place] [--adjustment FILE] --format pdf|xlsx|csv -o OUT\n"
+        "               [--place N | --each-place] --format pdf|xlsx|csv -o OUT\n"
+        "  sorvanek-cli report NAME --adjustment FILE [--statement N] --format pdf|xlsx|csv -o OUT\n"
         "  sorvanek-cli list-reports\n"
         "  sorvanek-cli info --project FILE\n"
         "  sorvanek-cli --help\n"
@@ -73,7 +74,7 @@ QString SorvanekCli::help()
         "  list-reports  every report: its name, its title and what it needs.\n"
         "  info          the project's price-list year, disciplines, statements, places and totals.\n"
         "\n"
-        "What it writes: only OUT. Opening a project does what the desktop program does on every\n"
+        "What it writes: OUT. Opening a project does what the desktop program does on every\n"
         "open: it merges the project's star items into the year's price list in the program's DB\n"
         "folder and numbers measurement rows that have no row number yet. Analysis tables 1, 3 and 4\n"
         "(frxNozuli, frxT3, frxT4, frxT4_Bar) first run the 65-percent computation, as the analysis\n"
@@ -85,7 +86,8 @@ QString SorvanekCli::help()
         "\n"
         "راهنما به فارسي:\n"
         "  sorvanek-cli report نام --project فايل [--statement N | --all-statements]\n"
-        "               [--place N | --each-place] [--adjustment فايل] --format pdf|xlsx|csv -o خروجي\n"
+        "               [--place N | --each-place] --format pdf|xlsx|csv -o خروجي\n"
+        "  sorvanek-cli report نام --adjustment فايل [--statement N] --format pdf|xlsx|csv -o خروجي\n"
         "  report        گزارش «نام» (فهرست در list-reports) را در فايل خروجي مي نويسد. بدون --statement\n"
         "                گزارش از آخرين صورت وضعيت پروژه است و با --all-statements جمع کل صورت ها.\n"
         "                --place N فقط زير پروژه N را مي آورد و --each-place براي هر زير پروژه يک فايل\n"
@@ -95,7 +97,7 @@ QString SorvanekCli::help()
         "                PDF براي همه گزارش ها؛ XLSX و CSV براي گزارش هاي جدولي (نه فرم frxReport1).\n"
         "  list-reports  فهرست همه گزارش ها با نام، عنوان و آنچه لازم دارند.\n"
         "  info          سال فهرست بها، رشته ها، صورت وضعيت ها، زير پروژه ها و جمع کل پروژه.\n"
-        "  اين ابزار جز فايل خروجي چيزي نمي نويسد؛ فقط باز کردن پروژه، مانند برنامه، اقلام ستاره دار\n"
+        "  اين ابزار جز فايل خروجي چيزي نمي نويسد، جز آنکه باز کردن پروژه، مانند برنامه، اقلام ستاره دار\n"
         "  پروژه را در فهرست بهاي سال (پوشه DB برنامه) ادغام مي کند و به رديف هاي بي شماره شماره مي دهد.\n"
         "  جداول 1، 3 و 4 آناليز پيش از ساخت، مانند پنجره آناليز، محاسبه 65 درصد را انجام مي دهند و مبالغ\n"
         "  آيتم هاي آناليز را در پروژه ذخيره مي کنند.\n"
@@ -139,7 +141,7 @@ int SorvanekCli::listReports()
 {
     for (const TReps::Entry &e : TReps::entries()) {
         const QString needs = e.needs == TReps::Needs::Project ? QStringLiteral("--project")
-                                                               : QStringLiteral("--adjustment");
+                                                               : QStringLiteral("--adjustment [--statement]");
         m_out << e.name << '\t' << e.title << '\t' << needs
               << (e.filtered ? QStringLiteral(" [--statement|--all-statements] [--place|--each-place]") : QString())
               << '\n';

@@ -128,8 +128,8 @@ TEST_F(SorvanekCliTest, ListsEveryReportWithItsTitle)
                              "frxT4_Bar", "frxT5", "frxT6", "frxTAlef", "frxB", "frxP"})
         EXPECT_EQ(lines.filter(QRegularExpression(QString("^%1\t[^\t]+\t--project$").arg(name))).size(), 1) << name;
     EXPECT_TRUE(out.contains("frxT3\tجدول 3\t--project\n"));
-    EXPECT_TRUE(out.contains("frxTadil\tخلاصه اطلاعات تعديل صورت وضعيت شماره\t--adjustment\n"));
-    EXPECT_TRUE(out.contains("frxReport1\tجدول شماره 1\t--adjustment\n"));
+    EXPECT_TRUE(out.contains("frxTadil\tخلاصه اطلاعات تعديل صورت وضعيت شماره\t--adjustment [--statement]\n"));
+    EXPECT_TRUE(out.contains("frxReport1\tجدول شماره 1\t--adjustment [--statement]\n"));
 }
 
 // The page size a PDF written by the tool declares, in points.
