@@ -9,6 +9,7 @@
 #include "support/TempDatabase.h"
 #include "util/TShamsi.h"
 #include "util/db/DbConnection.h"
+#include "util/db/EngineErrorText.h"
 #include "util/db/QueryDataset.h"
 #include "util/db/TableDataset.h"
 #include "util/ufile.h"
@@ -419,6 +420,9 @@ TEST_F(TFMainTest, AFailingCommandShowsTheEngineErrorAndTheProgramGoesOn)
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_NE(prompter.messages[0], ReportNotAvailable);
     EXPECT_FALSE(prompter.messages[0].isEmpty());
+    EXPECT_TRUE(prompter.messages[0].startsWith(EngineErrorText::explanation(EngineErrorText::Kind::NotAProject)))
+        << "said in Persian, the engine's words after it: " << prompter.messages[0].toStdString();
+    EXPECT_TRUE(prompter.messages[0].contains("no such table"));
     EXPECT_EQ(triggerClosingModals(command({"راهنما", "درباره..."})), QStringList{"TFAbout"});
 }
 

@@ -2,6 +2,7 @@
 
 #include "util/Prompter.h"
 #include "util/db/DbError.h"
+#include "util/db/EngineErrorText.h"
 
 #include <QAbstractButton>
 
@@ -11,7 +12,10 @@ bool DbGuard::run(const std::function<void()> &command)
         command();
         return true;
     } catch (const DbError &e) {
-        Prompter::instance().message(e.text());
+        // The engine's own English is said in Persian, with its words as the detail; the
+        // program's own texts are shown as they are.
+        const bool fromEngine = EngineErrorText::kind(e.text()) != EngineErrorText::Kind::Other;
+        Prompter::instance().message(fromEngine ? EngineErrorText::persian(e.text()) : e.text());
         return false;
     } catch (const std::exception &e) {
         // Anything else thrown must not leave through Qt's event loop either.
