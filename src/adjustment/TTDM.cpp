@@ -138,11 +138,19 @@ bool TTDM::NewTadilFile(QString &fileName)
 {
     const QFileInfo chosen(fileName);
     fileName = chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(".mdb"));
-    // Replacing the open file: let go of it first, or the engine keeps writing into it.
-    if (isOpen() && QFileInfo(ADOConnectionTadilProj->fileName()) == QFileInfo(fileName))
-        closeTadilFile();
-    if (!ufile::copyReplacing(ufile::progPath(QStringLiteral("db/TadilProj.mdb")), fileName))
+    // The template is copied beside the chosen file first: an existing file is replaced only
+    // by a complete copy, so a missing template costs the user nothing.
+    QString error;
+    const bool made = ufile::copyReplacing(ufile::progPath(QStringLiteral("db/TadilProj.mdb")), fileName, [&] {
+        // Replacing the open file: let go of it first, or the engine keeps writing into it.
+        if (isOpen() && QFileInfo(ADOConnectionTadilProj->fileName()) == QFileInfo(fileName))
+            closeTadilFile();
+        ufile::removeJournals(fileName);
+    }, &error);
+    if (!made) {
+        Prompter::instance().message(QStringLiteral("پروژه تعديل جديد ساخته نشد: %1").arg(error));
         return false;
+    }
     return OpenTadilFile(fileName);
 }
 

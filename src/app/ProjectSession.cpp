@@ -20,14 +20,6 @@ namespace {
 
 const QString PriceListPassword = QStringLiteral("qoz274");
 
-void removeSideFiles(const QString &fn)
-{
-    // A journal left beside an old file must never be replayed into the new one.
-    QFile::remove(fn + QStringLiteral("-wal"));
-    QFile::remove(fn + QStringLiteral("-shm"));
-    QFile::remove(fn + QStringLiteral("-journal"));
-}
-
 // The project tables the program reads: those of the data module's project datasets.
 QStringList projectTables(TMDM &mdm)
 {
@@ -350,7 +342,7 @@ bool ProjectSession::NewProject()
             uAdo::ActiveTables(m_mdm.ADOConnectionProject, &m_mdm);
             IsProjOpen = false;
         }
-        removeSideFiles(fn);
+        ufile::removeJournals(fn);
     }, &error);
     if (!made) {
         ask.message(QStringLiteral("پروژه جديد ساخته نشد: %1").arg(error));

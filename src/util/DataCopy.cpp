@@ -21,13 +21,6 @@ QString withTrailingSlash(const QString &dir)
     return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
 }
 
-// A journal beside a file that is replaced must never be replayed into the new one.
-void removeJournals(const QString &file)
-{
-    for (const char *suffix : {"-wal", "-shm", "-journal"})
-        QFile::remove(file + QLatin1String(suffix));
-}
-
 } // namespace
 
 DataCopy::DataCopy(const QString &shippedRoot, const QString &copyRoot)
@@ -69,5 +62,5 @@ bool DataCopy::copyFile(const QString &relative)
         return false;
     }
     // The old copy stays whole until the new one is complete; its journals go with it.
-    return ufile::copyReplacing(m_shipped + relative, target, [&] { removeJournals(target); }, &m_reason);
+    return ufile::copyReplacing(m_shipped + relative, target, [&] { ufile::removeJournals(target); }, &m_reason);
 }

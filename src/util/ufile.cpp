@@ -93,15 +93,10 @@ void ufile::setProgDir(const QString &dir)
     progDirOverride() = dir.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(dir));
 }
 
-bool ufile::copyReplacing(const QString &source, const QString &target)
+void ufile::removeJournals(const QString &file)
 {
-    QFile::remove(target);
     for (const char *side : {"-wal", "-shm", "-journal"})
-        QFile::remove(target + QLatin1String(side));
-    if (!QFile::copy(source, target))
-        return false;
-    QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
-    return true;
+        QFile::remove(file + QLatin1String(side));
 }
 
 QString ufile::progPath(const QString &relative)

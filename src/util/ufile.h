@@ -37,10 +37,9 @@ public:
     // is looked up among its folder's entries without regard to case.
     static QString resolveCaseInsensitive(const QString &path);
 
-    // Replaces target with a writable copy of source. The journal files an earlier target
-    // left beside it go too, so they can never be replayed into the copy. Returns whether
-    // the copy was made.
-    static bool copyReplacing(const QString &source, const QString &target);
+    // Removes the journals (-wal, -shm, -journal) beside a database file that is being
+    // replaced, so they can never be replayed into the new one.
+    static void removeJournals(const QString &file);
 
     // The settings group of this copy of the program: "\Software\" + the executable's full
     // path. Everything the program remembers per user lives under it.

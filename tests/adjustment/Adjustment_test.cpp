@@ -165,6 +165,19 @@ TEST_F(AdjustmentTest, OpensBesideTheProjectFromTheTemplateReplacingAnExistingFi
     EXPECT_TRUE(mdm.ADOConnectionProject->isOpen());
 }
 
+// Without its template a new adjustment project is not made, and the file chosen for it
+// (here the open adjustment project) keeps every row.
+TEST_F(AdjustmentTest, ANewProjectWithoutItsTemplateLeavesTheChosenFileAsItWas)
+{
+    tdm.ADOConnectionTadilProj->exec("INSERT INTO Surats (Name) VALUES ('نگه داشته')");
+    ASSERT_TRUE(QFile::remove(program.path("DB/TadilProj.mdb")));
+    QString again = tadilFile;
+    EXPECT_FALSE(tdm.NewTadilFile(again));
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].startsWith("پروژه تعديل جديد ساخته نشد")) << prompter.messages[0].toStdString();
+    EXPECT_EQ(rows("SELECT Name FROM Surats"), QStringList{"نگه داشته"});
+}
+
 TEST_F(AdjustmentTest, ParameterLookupsGiveTheValueOrSayWhatIsMissing)
 {
     setParam("SalMabna", "92");
