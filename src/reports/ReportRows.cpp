@@ -24,18 +24,8 @@ QList<ReportRow> ReportRows::read(TMDM &mdm, const ReportFilter &filter)
 {
     mdm.ensureStarItems(); // the rows of a star item are read through the list's row of it
     QString sql = DbConnection::pointToYear(QString::fromUtf8(Select), mdm.queryYear());
-    QStringList where;
     QVariantList binds;
-    if (filter.statementId) {
-        where << QStringLiteral("Rizmetre.SoratvaziyatID = ?");
-        binds << QVariant::fromValue<qlonglong>(*filter.statementId);
-    }
-    if (filter.placeId) {
-        where << QStringLiteral("Rizmetre.PlaceId = ?");
-        binds << QVariant::fromValue<qlonglong>(*filter.placeId);
-    }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += filter.whereOfRows(binds);
     sql += QStringLiteral(" ORDER BY QPL.\"Fahares.ID\", QPL.\"Chapters.ID\", QPL.MasterItem, Places.ID, Rizmetre.\"Row\", Rizmetre.ID");
 
     QSqlQuery q = mdm.ADOConnectionProject->select(sql, binds);

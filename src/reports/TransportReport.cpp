@@ -32,18 +32,8 @@ ReportContent TransportReport::build(TMDM &mdm, const ReportFilter &filter)
 {
     using namespace ReportTexts;
     QString sql = DbConnection::pointToYear(QString::fromUtf8(Select), mdm.queryYear());
-    QStringList where;
     QVariantList binds;
-    if (filter.statementId) {
-        where << QStringLiteral("Rizmetre.SoratvaziyatID = ?");
-        binds << QVariant::fromValue<qlonglong>(*filter.statementId);
-    }
-    if (filter.placeId) {
-        where << QStringLiteral("Rizmetre.PlaceId = ?");
-        binds << QVariant::fromValue<qlonglong>(*filter.placeId);
-    }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += filter.whereOfRows(binds);
     sql += QStringLiteral(" ORDER BY QHaml.MaterialCode, Rizmetre.\"Row\", Rizmetre.ID");
 
     ReportBuilder b(QStringLiteral("frxHaml"), Title, ReportHeader::read(mdm, filter.headerStatementId));
