@@ -13,6 +13,7 @@
 #include "util/db/DbError.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <unistd.h>
@@ -76,10 +77,10 @@ QString SorvanekCli::help()
         "\n"
         "What it writes: OUT. Opening a project does what the desktop program does on every\n"
         "open: it merges the project's star items into the year's price list in the program's DB\n"
-        "folder and numbers measurement rows that have no row number yet. Analysis tables 1, 3 and 4\n"
-        "(frxNozuli, frxT3, frxT4, frxT4_Bar) first run the 65-percent computation, as the analysis\n"
-        "window does, which stores the analysed items' amounts in the project. Nothing else is\n"
-        "written to the project file, the adjustment file or the price lists.\n"
+        "folder and numbers measurement rows that have no row number yet. The analysis tables are\n"
+        "prepared as the analysis window prepares them (tables 1, 3 and 4 run the 65-percent\n"
+        "computation) on a temporary copy of the project, so they write nothing to it. Nothing else\n"
+        "is written to the project file, the adjustment file or the price lists.\n"
         "\n"
         "Exit codes: 0 done; 1 the report could not be made or written; 2 bad arguments (an unknown\n"
         "report, statement or place included); 3 the project or adjustment file cannot be opened.\n"
@@ -99,8 +100,8 @@ QString SorvanekCli::help()
         "  info          سال فهرست بها، رشته ها، صورت وضعيت ها، زير پروژه ها و جمع کل پروژه.\n"
         "  اين ابزار جز فايل خروجي چيزي نمي نويسد، جز آنکه باز کردن پروژه، مانند برنامه، اقلام ستاره دار\n"
         "  پروژه را در فهرست بهاي سال (پوشه DB برنامه) ادغام مي کند و به رديف هاي بي شماره شماره مي دهد.\n"
-        "  جداول 1، 3 و 4 آناليز پيش از ساخت، مانند پنجره آناليز، محاسبه 65 درصد را انجام مي دهند و مبالغ\n"
-        "  آيتم هاي آناليز را در پروژه ذخيره مي کنند.\n"
+        "  جداول آناليز مانند پنجره آناليز آماده مي شوند (جداول 1، 3 و 4 محاسبه 65 درصد را انجام مي دهند)،\n"
+        "  ولي روي رونوشتي موقت از پروژه؛ پس چيزي در خود پروژه نوشته نمي شود.\n"
         "  کد خروج: 0 انجام شد، 1 گزارش ساخته يا نوشته نشد، 2 ورودي نادرست، 3 پروژه باز نشد.\n");
 }
 
@@ -161,6 +162,20 @@ bool SorvanekCli::openProject(const QString &file)
     fail(CannotOpen, m_prompter.messages.isEmpty() ? QStringLiteral("پروژه «%1» باز نشد").arg(file)
                                                    : m_prompter.messages.join(QLatin1Char(' ')));
     return false;
+}
+
+QString SorvanekCli::workingCopy(const QString &file)
+{
+    if (!QFileInfo(file).isFile())
+        return file; // opening says it is missing
+    m_workingFolder = std::make_unique<QTemporaryDir>();
+    const QString copy = m_workingFolder->filePath(QFileInfo(file).fileName());
+    DbConnection source(QStringLiteral("sorvanek-cli-copy"));
+    // A consistent copy also of a file another program is writing; one that is no
+    // database is left to the open, which says why.
+    if (!m_workingFolder->isValid() || !source.open(file, DbConnection::Mode::ReadOnly) || !source.copyTo(copy))
+        return file;
+    return copy;
 }
 
 bool SorvanekCli::openAdjustment(const QString &file)
@@ -262,7 +277,10 @@ int SorvanekCli::report(const CliOptions &o)
         return fail(BadArguments, QStringLiteral("گزارش %1 صورت وضعيت و زير پروژه نمي گيرد (takes no --statement or --place)")
                                       .arg(entry->name));
 
-    if (!o.project.isEmpty() && !openProject(o.project))
+    // The analysis tables are prepared as the analysis window prepares them, and tables 1,
+    // 3 and 4 store the 65-percent computation on the way; the tool writes nothing to the
+    // project beyond what opening writes, so they are built on a working copy of it.
+    if (!o.project.isEmpty() && !openProject(project && !entry->filtered ? workingCopy(o.project) : o.project))
         return CannotOpen;
     if (!o.adjustment.isEmpty() && !openAdjustment(o.adjustment))
         return CannotOpen;

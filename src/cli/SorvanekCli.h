@@ -5,7 +5,9 @@
 #include "reports/TReps.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <memory>
 #include <optional>
 
 class CliPrompter;
@@ -33,6 +35,9 @@ private:
     int report(const CliOptions &o);
     bool openProject(const QString &file);
     bool openAdjustment(const QString &file);
+    // A consistent copy of the project in a folder of the run, for the reports whose
+    // preparation writes; the file itself when it cannot be copied (its open then says why).
+    QString workingCopy(const QString &file);
     // The statement of the open adjustment project to report: the one asked for, or the
     // last one. Nothing (with the message said) when there is no such statement.
     std::optional<qint64> adjustmentStatement(std::optional<qint64> asked);
@@ -48,4 +53,5 @@ private:
     TMDM *m_mdm;
     TTDM *m_tdm;
     ProjectSession *m_session;
+    std::unique_ptr<QTemporaryDir> m_workingFolder;
 };

@@ -301,12 +301,16 @@ TEST_F(SorvanekCliTest, ReportingLeavesTheProjectFileAsOpeningLeftIt)
         return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
                                            : QByteArray();
     };
+    // Stale stored amounts, so that the 65-percent computation has something to store.
+    ASSERT_TRUE(makeDatabase(project, {"UPDATE ProjAnayse SET Mablagh = 0, IsIn65 = 0"}));
     ASSERT_EQ(run({"info", "--project", project}), 0);
     const QByteArray opened = digest();
     for (const char *format : {"pdf", "xlsx", "csv"})
         ASSERT_EQ(run({"report", "frxrizmetre", "--project", project, "--all-statements", "--format", format, "-o",
                        QString("all.") + format}),
                   0);
+    // Table 3 is prepared by the 65-percent computation, which stores amounts: on a copy.
+    ASSERT_EQ(run({"report", "frxT3", "--project", project, "-o", "t3.pdf"}), 0);
     EXPECT_EQ(digest(), opened);
 }
 
