@@ -4,6 +4,7 @@
 //   ./scripts/bench.sh
 //   build/program/Analysis_bench --benchmark_filter=Chapter
 
+#include "LargeProject.h"
 #include "analysis/AnalysedItemsOrder.h"
 #include "analysis/ChapterFormation.h"
 #include "analysis/tables/AnalysisTableRows.h"
@@ -38,11 +39,7 @@ constexpr int ResourceRows = 100000;
 
 void exec(sqlite3 *db, const QString &sql)
 {
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        fprintf(stderr, "%s\n%s\n", qPrintable(sql), error);
-        std::abort();
-    }
+    largeproject::exec(db, sql.toUtf8().constData());
 }
 
 // A program folder whose year-95 list has 20 disciplines of 750 items, and a project that
@@ -52,11 +49,7 @@ class LargeAnalysis
 public:
     LargeAnalysis()
     {
-        const QString shipped = ufile::ProgDir() + "DB";
-        QDir().mkpath(dir.filePath("DB"));
-        for (const QString &name : QDir(shipped).entryList({"*.mdb"}, QDir::Files))
-            QFile::copy(shipped + "/" + name, dir.filePath("DB/" + name));
-        ufile::setProgDir(dir.path());
+        largeproject::useCopyOfProgramFolder(dir);
         generatePriceList();
         generateProject();
     }

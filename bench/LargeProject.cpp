@@ -21,13 +21,18 @@ void largeproject::exec(sqlite3 *db, const char *sql)
     }
 }
 
-LargeProject::LargeProject()
+void largeproject::useCopyOfProgramFolder(const QTemporaryDir &dir)
 {
     const QString shipped = ufile::ProgDir() + "DB";
     QDir().mkpath(dir.filePath("DB"));
     for (const QString &name : QDir(shipped).entryList({"*.mdb"}, QDir::Files))
         QFile::copy(shipped + "/" + name, dir.filePath("DB/" + name));
     ufile::setProgDir(dir.path());
+}
+
+LargeProject::LargeProject()
+{
+    useCopyOfProgramFolder(dir);
     generatePriceList();
     generateProject();
 }

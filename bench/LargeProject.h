@@ -20,6 +20,9 @@ constexpr int Places = 50;
 
 // Runs one statement on a raw handle; aborts the benchmark on failure.
 void exec(sqlite3 *db, const char *sql);
+// Copies the shipped databases into dir/DB and makes dir the program folder, so a
+// benchmark may rewrite price lists and projects freely.
+void useCopyOfProgramFolder(const QTemporaryDir &dir);
 
 } // namespace largeproject
 
